@@ -4,10 +4,21 @@
 // exercises, one session a day, seeded as history_seed.h seeds them) and a
 // catalogue of 3,000 exercises on the real exercise service.
 //
+// Each benchmark reports `ui_cpu_ms`, the UI thread's CPU time per call
+// (the benchmark runs on the UI thread; work a call hands to a worker is
+// not in it), beside `goal_ms`, 8 ms: a tool call must leave the frame it
+// lands in room to draw. The first call after a change of the logs is
+// timed apart (`First` benchmarks): the store's indexes are made again then.
+//
 // - QueryExerciseHistory: one exercise's sessions of ten years with their
 //   sets, the record and the trend.
 // - ProgressiveOverload, DetectPlateau: the exercise's series over every
 //   stored log (two series, one).
+// - ProgressTrends: a year's sessions per week and the exercise's heaviest
+//   weights.
+// - RecoveryStatus: the sessions of the last three and seven days.
+// - SystemPromptBuild: the coach's instruction text, as a chat starts, with
+//   the history's sections over the same store.
 // - SubstituteExercise: the alternatives among the 3,000 exercises, with the
 //   seven-day walk over the logs.
 // - EditWorkout50Operations: 50 operations on a 12-item workout (set, rep,
@@ -20,6 +31,7 @@
 #include "domain/workout_plan/workout.h"
 #include "core/json_parse.h"
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
+#include "features/assistant/domain/gemini/gemini_system_prompt.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "history_seed.h"
 #include "platform/cloud/cloud_identity.h"
@@ -41,6 +53,7 @@
 
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -115,6 +128,20 @@ struct World {
         services.users = &users;
         services.planGenerator = generator.get();
         services.equipmentProfiles = [this]() -> UserEquipmentProfileServiceProtocol * { return &profiles; };
+
+        // A year of weigh-ins for the progress trends and the prompt.
+        for (int i = 0; i < 365; ++i) {
+            auto entry = TrackedValue::fromValueAndUnit(80 - i * 0.01, UnitKilograms::instance());
+            entry->dateAdded = StoredDateTime(kNow.addDays(-i));
+            users.user->bodyMetrics->weightHistory.push_back(entry);
+        }
+        prompt.locale = QLocale(QStringLiteral("en_US"));
+        prompt.userService = &users;
+        prompt.gamificationService = &gamification;
+        prompt.exerciseLogService = logs.get();
+        prompt.workoutPlanService = &plans;
+        prompt.bodyTracking = [this]() -> BodyTrackingServiceProtocol * { return &body; };
+        prompt.equipmentProfiles = [this]() -> UserEquipmentProfileServiceProtocol * { return &profiles; };
     }
     ~World() { setAppClock(nullptr); }
 
@@ -147,6 +174,10 @@ struct World {
     FakeUserService users;
     FakeHealthKit health;
     HeldProfiles profiles;
+    StreakGamification gamification{users};
+    PlanHeld plans;
+    HeldBody body;
+    GeminiSystemPromptInputs prompt;
     SeededRandom random{20241219};
     std::unique_ptr<EmbeddedDocumentDatabase> documents;
     std::unique_ptr<EmbeddedRealtimeDatabase> realtime;
@@ -163,14 +194,53 @@ std::unique_ptr<World> &world() {
     return w;
 }
 
-void runTool(benchmark::State &state, const char *tool, const char *arguments) {
+constexpr double kGoalMs = 8.0;
+
+// The calling thread's own CPU time.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+// The UI thread's CPU per call, timed by hand around the call alone.
+struct UiCpu {
+    double totalMs = 0;
+    long long calls = 0;
+    double worstMs = 0;
+    void add(double ms) {
+        totalMs += ms;
+        ++calls;
+        worstMs = std::max(worstMs, ms);
+    }
+    void report(benchmark::State &state) const {
+        const double perCall = calls ? totalMs / double(calls) : 0;
+        state.counters["ui_cpu_ms"] = perCall;
+        state.counters["ui_cpu_worst_ms"] = worstMs;
+        state.counters["goal_ms"] = kGoalMs;
+        state.counters["within_goal"] = perCall <= kGoalMs ? 1 : 0;
+    }
+};
+
+// With `first`, every call follows a change of the stored logs (outside the
+// timing), as the first call after a set was logged does.
+void runTool(benchmark::State &state, const char *tool, const char *arguments, bool first = false) {
     World &w = *world();
     GeminiToolHandler handler(w.services, QStringLiteral("u1"), nullptr, std::nullopt);
     const Json args = *parseJson(arguments);
+    UiCpu cpu;
     for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            w.logs->setAdvancedExerciseLogs(std::vector(*w.logs->advancedExerciseLogs()));
+            state.ResumeTiming();
+        }
+        const double before = threadCpuMs();
         const Json result = awaitTask(handler.handle(ModelFunctionCall{QString::fromUtf8(tool), args, QString()}));
+        cpu.add(threadCpuMs() - before);
         if (result["status"] != "success") state.SkipWithError(result.dump().c_str());
     }
+    cpu.report(state);
 }
 
 void BM_QueryExerciseHistory(benchmark::State &state) {
@@ -178,15 +248,65 @@ void BM_QueryExerciseHistory(benchmark::State &state) {
 }
 BENCHMARK(BM_QueryExerciseHistory)->Unit(benchmark::kMillisecond);
 
+void BM_QueryExerciseHistoryFirst(benchmark::State &state) {
+    runTool(state, "query_exercise_history", R"({"exercise_name": "Seed Lift 7", "days_back": 3650, "include_sets": true})",
+            true);
+}
+BENCHMARK(BM_QueryExerciseHistoryFirst)->Unit(benchmark::kMillisecond);
+
 void BM_ProgressiveOverload(benchmark::State &state) {
     runTool(state, "calculate_progressive_overload", R"({"exercise_name": "Seed Lift 7"})");
 }
 BENCHMARK(BM_ProgressiveOverload)->Unit(benchmark::kMillisecond);
 
+void BM_ProgressiveOverloadFirst(benchmark::State &state) {
+    runTool(state, "calculate_progressive_overload", R"({"exercise_name": "Seed Lift 7"})", true);
+}
+BENCHMARK(BM_ProgressiveOverloadFirst)->Unit(benchmark::kMillisecond);
+
 void BM_DetectPlateau(benchmark::State &state) {
     runTool(state, "detect_plateau", R"({"exercise_name": "Seed Lift 7", "period_days": 365})");
 }
 BENCHMARK(BM_DetectPlateau)->Unit(benchmark::kMillisecond);
+
+void BM_ProgressTrends(benchmark::State &state) {
+    runTool(state, "get_progress_trends", R"({"exercise_name": "Seed Lift 7", "period_days": 365})");
+}
+BENCHMARK(BM_ProgressTrends)->Unit(benchmark::kMillisecond);
+
+void BM_ProgressTrendsFirst(benchmark::State &state) {
+    runTool(state, "get_progress_trends", R"({"exercise_name": "Seed Lift 7", "period_days": 365})", true);
+}
+BENCHMARK(BM_ProgressTrendsFirst)->Unit(benchmark::kMillisecond);
+
+void BM_RecoveryStatus(benchmark::State &state) { runTool(state, "get_recovery_status", "{}"); }
+BENCHMARK(BM_RecoveryStatus)->Unit(benchmark::kMillisecond);
+
+void runSystemPrompt(benchmark::State &state, bool first) {
+    World &w = *world();
+    UiCpu cpu;
+    qsizetype length = 0;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            w.logs->setAdvancedExerciseLogs(std::vector(*w.logs->advancedExerciseLogs()));
+            state.ResumeTiming();
+        }
+        const double before = threadCpuMs();
+        const QString text = GeminiSystemPrompt::build(w.prompt);
+        cpu.add(threadCpuMs() - before);
+        length = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["prompt_units"] = double(length);
+    cpu.report(state);
+}
+
+void BM_SystemPromptBuild(benchmark::State &state) { runSystemPrompt(state, false); }
+BENCHMARK(BM_SystemPromptBuild)->Unit(benchmark::kMillisecond);
+
+void BM_SystemPromptBuildFirst(benchmark::State &state) { runSystemPrompt(state, true); }
+BENCHMARK(BM_SystemPromptBuildFirst)->Unit(benchmark::kMillisecond);
 
 void BM_SubstituteExercise(benchmark::State &state) {
     runTool(state, "substitute_exercise", R"({"exercise_name": "Seed Lift 7", "reason": "busy"})");
@@ -215,16 +335,20 @@ void BM_EditWorkout50Operations(benchmark::State &state) {
     World &w = *world();
     const Json args = fiftyOperations();
     std::size_t applied = 0;
+    UiCpu cpu;
     for (auto _ : state) {
         state.PauseTiming();
         GeminiToolHandler handler(w.services, QStringLiteral("u1"), w.workout(), std::nullopt);
         state.ResumeTiming();
+        const double before = threadCpuMs();
         const Json result =
             awaitTask(handler.handle(ModelFunctionCall{QStringLiteral("edit_workout"), args, QString()}));
+        cpu.add(threadCpuMs() - before);
         if (result["status"] != "success") state.SkipWithError(result.dump().c_str());
         applied = result["operations_applied"].size();
     }
     state.counters["applied"] = double(applied);
+    cpu.report(state);
 }
 BENCHMARK(BM_EditWorkout50Operations)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 // real 390 x 844 window drawn with the OpenGL scene graph, and driven with
 // the mouse through the journeys' driver (tests/journey/journey_driver.h).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--marks] [--onboarding | --languages]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--sessions N]
+//       [--marks] [--onboarding | --languages]
 //
 // Each step is timed from the input event that makes it happen (the release
 // of the tap: a tap acts on its release) to the swap of the first frame that
@@ -22,8 +23,10 @@
 //  - open the History tab: in the train hub, on the Workout tab, the
 //    "History" tab, to the first frame with the History tab's page on
 //    screen holding the first session's card with its name, with 5,000
-//    sessions in the store. Goal: 100 ms. The first opening builds the
-//    page; the later ones show it again.
+//    sessions in the store (--sessions 20000 for the larger history). Goal:
+//    100 ms, and no wait for a frame over 16.7 ms on the UI thread until the
+//    tab stands in place. The first opening builds the page; the later ones
+//    show it again.
 //
 //  - change the language: on the settings page (home's gear; home stays
 //    under it), the language sheet, the row of the next language of
@@ -121,7 +124,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kSessions = 5000;
+// The seeded history's size: 5,000 sessions, or --sessions N.
+int sessionCount = 5000;
 
 // The calling thread's own CPU time, which other programs on a busy machine
 // do not inflate.
@@ -160,7 +164,7 @@ std::vector<std::string> weightedExercisesOf(const std::vector<std::shared_ptr<A
     return ids;
 }
 
-// Writes kSessions sessions with their logs into the local store of the
+// Writes sessionCount sessions with their logs into the local store of the
 // seeded folder, through the app's own stores, as history_seed.h builds
 // them; their exercises are the plan's. False, with a reason, on failure.
 bool seedHistory(const QString &dataDir, QString *error) {
@@ -173,7 +177,7 @@ bool seedHistory(const QString &dataDir, QString *error) {
         *error = QStringLiteral("the seeded sessions have no weighted exercise");
         return false;
     }
-    const bench::HistoryShape shape{.sessions = kSessions, .logsPerSession = 4, .setsPerLog = 4,
+    const bench::HistoryShape shape{.sessions = sessionCount, .logsPerSession = 4, .setsPerLog = 4,
                                     .exercises = int(exercises.size()), .daysApart = 1};
     std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
@@ -310,6 +314,10 @@ struct Sample {
     double inPlaceMs = -1;    // until the frame where it stands in place
     int frames = 0;           // frames looked at until the result was there
     double lookMs = 0;        // time spent looking, inside the figure
+    // The longest wait of the UI thread for its next frame, from the tap
+    // until the result stands in place (or is shown): over 16.7 ms, a frame
+    // was missed while the step ran.
+    double worstGapMs = 0;
 };
 
 struct Step {
@@ -337,12 +345,29 @@ std::optional<Sample> timeTap(JourneyDriver &driver, QPointF at, const std::func
     driver.pressAt(at);
     shown.arm();
     if (placed) placed->arm();
+    // The UI thread's frames (after their animations, on that thread) while
+    // the step runs.
+    SteadyClock::time_point lastFrame;
+    double worstGapMs = 0;
+    bool gapsDone = false;
+    const QMetaObject::Connection gaps = QObject::connect(
+        window, &QQuickWindow::afterAnimating, window,
+        [&] {
+            if (gapsDone) return;
+            const auto now = SteadyClock::now();
+            worstGapMs = std::max(worstGapMs, msSince(lastFrame, now));
+            lastFrame = now;
+            gapsDone = placed ? placed->swapped() : shown.swapped();
+        },
+        Qt::DirectConnection);
     const double cpuBefore = threadCpuMs();
     const auto tapped = SteadyClock::now();
+    lastFrame = tapped;
     driver.releaseAt(at);
     const auto handled = SteadyClock::now();
     const double cpuHandled = threadCpuMs() - cpuBefore;
     const bool came = runUntil(window, [&] { return shown.swapped() && (!placed || placed->swapped()); }, 5000);
+    QObject::disconnect(gaps);
     if (!shown.swapped()) return std::nullopt;
     Sample sample;
     sample.handledMs = msSince(tapped, handled);
@@ -352,6 +377,7 @@ std::optional<Sample> timeTap(JourneyDriver &driver, QPointF at, const std::func
     sample.inPlaceMs = came && placed ? msSince(tapped, placed->swappedAt()) : -1;
     sample.frames = shown.frames();
     sample.lookMs = shown.lookMs();
+    sample.worstGapMs = worstGapMs;
     step.renderThread = shown.onRenderThread();
     if (printMarks) {
         const auto seconds = [](SteadyClock::time_point t) {
@@ -374,8 +400,9 @@ void printStep(const Step &step) {
         std::printf("%-22s no sample (%d taps without the result in 5 s)\n", step.name, step.missed);
         return;
     }
-    std::vector<double> shown, handled, handledCpu, seen, inPlace, look, frames;
+    std::vector<double> shown, handled, handledCpu, seen, inPlace, look, frames, gaps;
     for (const Sample &s : step.samples) {
+        gaps.push_back(s.worstGapMs);
         frames.push_back(s.frames);
         shown.push_back(s.shownMs);
         handled.push_back(s.handledMs);
@@ -397,6 +424,9 @@ void printStep(const Step &step) {
                 med - median(seen));
     std::printf("%-22s     the first repetition: tap handled %.1f (UI thread CPU %.1f), shown %.1f\n", "",
                 step.samples.front().handledMs, step.samples.front().handledCpuMs, step.samples.front().shownMs);
+    std::printf("%-22s     the longest wait for a frame on the UI thread until in place: median %.1f, first %.1f, "
+                "max %.1f (goal 16.7)\n",
+                "", median(gaps), gaps.front(), *std::max_element(gaps.begin(), gaps.end()));
 }
 
 // --- The steps ---------------------------------------------------------------
@@ -772,7 +802,7 @@ int run(int repetitions) {
     QDir pictures(test::screenshotDir());
     for (const QString &old : pictures.entryList({QStringLiteral("J*.png")}, QDir::Files)) pictures.remove(old);
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("J"));
-    std::printf("journey_bench: seeding (the seed program, then %d sessions through the stores)\n", kSessions);
+    std::printf("journey_bench: seeding (the seed program, then %d sessions through the stores)\n", sessionCount);
     std::fflush(stdout);
     QElapsedTimer seeding;
     seeding.start();
@@ -884,9 +914,11 @@ int main(int argc, char **argv) {
             onboardingOnly = true;
         } else if (std::strcmp(argv[i], "--languages") == 0) {
             languagesOnly = true;
+        } else if (std::strcmp(argv[i], "--sessions") == 0 && i + 1 < argc) {
+            sessionCount = std::max(1, std::atoi(argv[++i]));
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--repetitions N] [--marks] [--onboarding | --languages]   (under xvfb-run, or on a display)\n",
+                         "usage: %s [--repetitions N] [--sessions N] [--marks] [--onboarding | --languages]   (under xvfb-run, or on a display)\n",
                          argv[0]);
             return 2;
         }

@@ -1,19 +1,21 @@
-// The history screens over a seeded history of 5,000 sessions (4 logs each,
-// one session a day back from 2024-03-01), loaded through the embedded
-// stores:
+// The history screens over a seeded history of 5,000 or 20,000 sessions (4
+// logs each, one session a day back from 2024-03-01), loaded through the
+// embedded stores:
 //
 // - HistoryLoad: one load of the history tab as a store notification runs
 //   it: the store's list sorted newest first in place, the streak numbers,
 //   the per-day counts and the session list model brought in line.
 // - HistoryNotify: a store notification that changed no session (as the
 //   store sends for a log, a streak or a flag): the list already in order.
-// - HistoryFirstLoad: the same into an empty list model, which makes one
-//   card per session (the generator here returns an empty workout, so the
-//   cards' own cost is their texts, not the rebuilding of workouts).
+// - HistoryFirstLoad: the holder made as the tab opens, into an empty list
+//   model (its cards are made only when the list asks for them).
+// - HeatMapDays: the heat map's day counts as the tab hands them to it, for
+//   the weeks the phone's width draws and for every day.
 // - CalendarWindow: one change of the shown month: the three-month window
 //   read from the store and the 42 month cells with their band ends.
 
 #include "support/app_registry.h"
+#include "core/clock.h"
 #include "domain/gamification/user_korvella.h"
 #include "domain/user/korvella_user.h"
 #include "domain/workout_plan/fake_workout_services.h"
@@ -38,6 +40,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -76,10 +79,10 @@ struct NotRunning : WorkoutSessionRunningProtocol {
 };
 
 struct World {
-    World() {
+    explicit World(int sessions) {
         if (!dir.isValid()) throw std::runtime_error("no temporary folder");
         stores = std::make_unique<test::AppRegistry>(dir.path());
-        const auto history = bench::seedHistory({.sessions = 5000, .logsPerSession = 4, .setsPerLog = 4,
+        const auto history = bench::seedHistory({.sessions = sessions, .logsPerSession = 4, .setsPerLog = 4,
                                                  .exercises = 20, .daysApart = 1},
                                                 &catalogue);
         DataService &data = *stores->get<DataService>();
@@ -113,15 +116,16 @@ struct World {
     RecordingHaptics haptics;
 };
 
-std::unique_ptr<World> theWorld;
+std::map<int, std::unique_ptr<World>> worlds;
 
-World &world() {
-    if (!theWorld) theWorld = std::make_unique<World>();
-    return *theWorld;
+World &world(int sessions) {
+    auto &w = worlds[sessions];
+    if (!w) w = std::make_unique<World>(sessions);
+    return *w;
 }
 
 void BM_HistoryLoad(benchmark::State &state) {
-    World &w = world();
+    World &w = world(int(state.range(0)));
     WorkoutHistoryCubit cubit(w.alert, *w.store, w.user, w.generator, w.running, w.navigator);
     for (auto _ : state) {
         // Each round starts from the store's order shuffled by a reversal.
@@ -135,14 +139,14 @@ void BM_HistoryLoad(benchmark::State &state) {
 }
 
 void BM_HistoryNotify(benchmark::State &state) {
-    World &w = world();
+    World &w = world(int(state.range(0)));
     WorkoutHistoryCubit cubit(w.alert, *w.store, w.user, w.generator, w.running, w.navigator);
     for (auto _ : state) Q_EMIT w.store->changed(QString());
     state.counters["sessions"] = double(cubit.sessions()->count());
 }
 
 void BM_HistoryFirstLoad(benchmark::State &state) {
-    World &w = world();
+    World &w = world(int(state.range(0)));
     for (auto _ : state) {
         WorkoutHistoryCubit cubit(w.alert, *w.store, w.user, w.generator, w.running, w.navigator);
         benchmark::DoNotOptimize(cubit.sessions()->count());
@@ -152,8 +156,32 @@ void BM_HistoryFirstLoad(benchmark::State &state) {
     }
 }
 
+// The day after the seeded history's newest session.
+class DayAfterTheHistory : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2024, 3, 2), QTime(9, 0)); }
+};
+
+void BM_HeatMapDays(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    DayAfterTheHistory clock;
+    setAppClock(&clock);
+    WorkoutHistoryCubit cubit(w.alert, *w.store, w.user, w.generator, w.running, w.navigator);
+    // 19: the columns of the phone's width; 3,000: every day of the history
+    // (what the tab handed the heat map before it told its columns).
+    cubit.setHeatMapWeeks(int(state.range(1)));
+    qsizetype days = 0;
+    for (auto _ : state) {
+        const QVariantMap values = cubit.dayValues();
+        days = values.size();
+        benchmark::DoNotOptimize(values);
+    }
+    state.counters["days"] = double(days);
+    setAppClock(nullptr);
+}
+
 void BM_CalendarWindow(benchmark::State &state) {
-    World &w = world();
+    World &w = world(int(state.range(0)));
     WorkoutHistoryCalendarCubit cubit(*w.store, w.generator, w.user, w.running, w.alert, w.navigator,
                                       {.haptics = &w.haptics});
     const QDateTime months[] = {QDateTime(QDate(2023, 6, 10), QTime(0, 0)), QDateTime(QDate(2023, 7, 10), QTime(0, 0))};
@@ -164,17 +192,23 @@ void BM_CalendarWindow(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_HistoryLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryNotify)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryFirstLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalendarWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryLoad)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryNotify)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryFirstLoad)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeatMapDays)
+    ->Args({5000, 19})
+    ->Args({5000, 3000})
+    ->Args({20000, 19})
+    ->Args({20000, 3000})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalendarWindow)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    theWorld.reset();
+    worlds.clear();
     benchmark::Shutdown();
     return 0;
 }

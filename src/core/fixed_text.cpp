@@ -1,8 +1,11 @@
 #include "core/fixed_text.h"
 
+#include "core/local_time.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace korvella {
 
@@ -42,13 +45,23 @@ QString fixedDecimals(double value, int decimals) {
 }
 
 QString isoLocalDateTime(const QDateTime &time) {
-    const QDateTime local = time.toLocalTime();
-    return isoDate(local.date()) + QLatin1Char('T') +
+    // The local fields from the cached zone offsets: a tool result writes
+    // hundreds of dates, and Qt asks the system zone for each.
+    QDate date;
+    QTime clock;
+    if (time.isValid()) {
+        std::tie(date, clock) = LocalZone::localDateTime(LocalZone::msecsSinceEpoch(time));
+    } else {
+        const QDateTime local = time.toLocalTime();
+        date = local.date();
+        clock = local.time();
+    }
+    return isoDate(date) + QLatin1Char('T') +
            QStringLiteral("%1:%2:%3.%4")
-               .arg(local.time().hour(), 2, 10, QLatin1Char('0'))
-               .arg(local.time().minute(), 2, 10, QLatin1Char('0'))
-               .arg(local.time().second(), 2, 10, QLatin1Char('0'))
-               .arg(local.time().msec(), 3, 10, QLatin1Char('0'));
+               .arg(clock.hour(), 2, 10, QLatin1Char('0'))
+               .arg(clock.minute(), 2, 10, QLatin1Char('0'))
+               .arg(clock.second(), 2, 10, QLatin1Char('0'))
+               .arg(clock.msec(), 3, 10, QLatin1Char('0'));
 }
 
 QString isoDate(const QDate &date) {

@@ -12,10 +12,13 @@ Item {
     property var palette: []
     property color labelColor: Qt.rgba(0, 0, 0, 0.38)
     property font labelFont: Qt.font({pixelSize: 12 * ScreenScale.fontFactor})
+    // The week columns its width holds: the weeks of `dayValues` it draws.
+    readonly property int columns: canvas.columns
 
     implicitHeight: root.width / 3
 
     HeatMapCanvas {
+        id: canvas
         objectName: "heatMapCanvas"
         anchors.fill: parent
         dayValues: root.dayValues

@@ -130,6 +130,10 @@ TEST_F(HistoryViews, HistoryTabShowsTheStreakCardHeatMapAndCardsNewestFirst) {
     const QVariantMap heat = view.property(QStringLiteral("heatMapCanvas"), "dayValues").toMap();
     EXPECT_EQ(heat.size(), 5);
     EXPECT_EQ(heat.value(QStringLiteral("2024-04-02")).toInt(), 1);
+    // The holder hands over the weeks the heat map's width holds.
+    const int columns = view.property(QStringLiteral("heatMapCanvas"), "columns").toInt();
+    EXPECT_GT(columns, 10);
+    EXPECT_EQ(cubit.heatMapWeeks(), columns);
     EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));
     shot(QStringLiteral("history_tab"));
 

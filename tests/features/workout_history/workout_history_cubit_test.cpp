@@ -94,6 +94,34 @@ TEST_F(HistoryCubitTest, TwoSessionsOnOneDayColourTheCellLikeOne) {
     EXPECT_EQ(once, 1);
 }
 
+// The heat map is handed the days of the weeks it draws, not every day of
+// the history; the counts of every day stay with the holder.
+TEST_F(HistoryCubitTest, TheHeatMapGetsOnlyTheWeeksItDraws) {
+    const QDate today = time.now().toLocalTime().date();
+    const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+    const auto on = [&](const QString &id, QDate day) { return at(id, berlinTime(day.year(), day.month(), day.day(), 8)); };
+    load({on(QStringLiteral("today"), today), on(QStringLiteral("mondayFourWeeksBack"), thisMonday.addDays(-21)),
+          on(QStringLiteral("sundayBefore"), thisMonday.addDays(-22)),
+          on(QStringLiteral("yearAndMore"), thisMonday.addDays(-7 * 53))});
+    auto cubit = make();
+    EXPECT_EQ(cubit->dayCounts().size(), 4u);
+    // A year of weeks until the view tells its columns.
+    EXPECT_EQ(cubit->heatMapWeeks(), 53);
+    EXPECT_EQ(cubit->dayValues().keys(),
+              (QStringList{thisMonday.addDays(-22).toString(Qt::ISODate), thisMonday.addDays(-21).toString(Qt::ISODate),
+                           today.toString(Qt::ISODate)}));
+
+    QSignalSpy changes(cubit.get(), &WorkoutHistoryCubit::dayValuesChanged);
+    cubit->setHeatMapWeeks(4);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(cubit->dayValues().keys(),
+              (QStringList{thisMonday.addDays(-21).toString(Qt::ISODate), today.toString(Qt::ISODate)}));
+    cubit->setHeatMapWeeks(4);
+    EXPECT_EQ(changes.count(), 1);
+    cubit->setHeatMapWeeks(0);
+    EXPECT_TRUE(cubit->dayValues().isEmpty());
+}
+
 TEST_F(HistoryCubitTest, NewSessionSavedElsewhereComesFirstAndTheStoreListIsNewestFirst) {
     load({at(QStringLiteral("old"), berlinTime(2024, 3, 1, 8)), at(QStringLiteral("mid"), berlinTime(2024, 3, 20, 8))});
     auto cubit = make();
@@ -164,6 +192,45 @@ TEST_F(HistoryCubitTest, ALongHistoryBuildsOnlyTheCardsAskedFor) {
     ASSERT_NE(cubit->sessions()->cardAt(5), nullptr);
     EXPECT_EQ(cubit->sessions()->cardAt(5), cubit->sessions()->cardAt(5));
     EXPECT_EQ(generator.calls, callsBefore + 1);
+}
+
+// Rows next to each other come and go in one step: the whole history at
+// once, and a run of new sessions at the top as one insertion.
+TEST_F(HistoryCubitTest, ALoadInsertsAndRemovesNeighbouringRowsAtOnce) {
+    std::vector<WorkoutSessionItemPtr> many;
+    for (int i = 0; i < 50; ++i) many.push_back(at(QStringLiteral("s%1").arg(i), berlinTime(2024, 3, 1, 8).addDays(-i)));
+    load(many);
+    auto cubit = make();
+    QSignalSpy inserted(cubit->sessions(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(cubit->sessions(), &QAbstractItemModel::rowsRemoved);
+    auto list = store->workoutSessions();
+    const auto held = *list;
+
+    list->clear();
+    Q_EMIT store->changed(QString());
+    EXPECT_EQ(cubit->sessions()->count(), 0);
+    EXPECT_EQ(removed.count(), 1);
+
+    *list = held;
+    Q_EMIT store->changed(QString());
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 49);
+
+    // Two new ones on top, every other old one gone, one new in between.
+    std::vector<WorkoutSessionItemPtr> next{at(QStringLiteral("n1"), berlinTime(2024, 3, 3, 8)),
+                                            at(QStringLiteral("n2"), berlinTime(2024, 3, 2, 8))};
+    for (int i = 0; i < 50; i += 2) next.push_back(held[std::size_t(i)]);
+    next.insert(next.begin() + 5, at(QStringLiteral("n3"), berlinTime(2024, 2, 25, 12)));
+    inserted.clear();
+    removed.clear();
+    *list = next;
+    Q_EMIT store->changed(QString());
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(removed.count(), 25);
+    QStringList expected;
+    for (const auto &session : next) expected << *session->sessionId;
+    EXPECT_EQ(keys(*cubit), expected);
 }
 
 TEST_F(HistoryCubitTest, TheListFollowsEveryLoadEvenWhenTheStateIsEqual) {

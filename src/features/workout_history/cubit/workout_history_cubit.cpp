@@ -1,6 +1,8 @@
 #include "features/workout_history/cubit/workout_history_cubit.h"
 
 #include "domain/user/user_service_protocol.h"
+#include "core/clock.h"
+#include "core/extensions.h"
 #include "core/local_time.h"
 #include "core/number_formatters.h"
 #include "features/workout_history/cubit/add_past_workout_entry.h"
@@ -127,9 +129,27 @@ QString WorkoutHistoryCubit::longestStreakText() const {
 }
 
 QVariantMap WorkoutHistoryCubit::dayValues() const {
+    // From the Monday of the first drawn week to the Sunday of this one: a
+    // long history hands the view a few hundred days, not every day.
     QVariantMap out;
-    for (const auto &[day, count] : dayCounts_) out.insert(day.toString(Qt::ISODate), count);
+    if (heatMapWeeks_ <= 0) return out;
+    // Today as the heat map reads it.
+    const QDate today = DateTimeExtension::startOfDay(appClock().now()).date();
+    const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+    const QDate first = thisMonday.addDays(-7LL * (heatMapWeeks_ - 1));
+    const QDate last = thisMonday.addDays(6);
+    for (auto it = dayCounts_.lower_bound(first); it != dayCounts_.end() && it->first <= last; ++it) {
+        out.insert(it->first.toString(Qt::ISODate), it->second);
+    }
     return out;
+}
+
+void WorkoutHistoryCubit::setHeatMapWeeks(int weeks) {
+    weeks = std::max(0, weeks);
+    if (weeks == heatMapWeeks_) return;
+    heatMapWeeks_ = weeks;
+    Q_EMIT heatMapWeeksChanged();
+    Q_EMIT dayValuesChanged();
 }
 
 QVariantList WorkoutHistoryCubit::circleFlags(const WorkoutHistoryState &s) {

@@ -40,7 +40,11 @@ class WorkoutHistoryCubit : public Cubit<WorkoutHistoryState> {
     KORVELLA_STATE_TEXT_PROPERTY(QString, weekCountText, weekCountTextOf(s))
     KORVELLA_STATE_TEXT_PROPERTY(QString, statusText, statusTextOf(s))
     Q_PROPERTY(QString longestStreakText READ longestStreakText NOTIFY longestStreakTextChanged)
+    // The heat map's day counts, of the weeks it draws only: `heatMapWeeks`
+    // week columns ending with this week (the view sets it to the columns
+    // its width holds).
     Q_PROPERTY(QVariantMap dayValues READ dayValues NOTIFY dayValuesChanged)
+    Q_PROPERTY(int heatMapWeeks READ heatMapWeeks WRITE setHeatMapWeeks NOTIFY heatMapWeeksChanged)
     Q_PROPERTY(bool showsFirstWorkoutText READ showsFirstWorkoutText NOTIFY showsFirstWorkoutTextChanged)
     // The store is still loading the history: the tab shows placeholders in
     // place of the streak numbers and the session cards.
@@ -55,6 +59,8 @@ public:
 
     QString longestStreakText() const;
     QVariantMap dayValues() const;
+    int heatMapWeeks() const { return heatMapWeeks_; }
+    void setHeatMapWeeks(int weeks);
     // Sessions per local calendar day (a session without a start counts on
     // its last-updated day).
     const std::map<QDate, int> &dayCounts() const { return dayCounts_; }
@@ -73,6 +79,7 @@ public:
 Q_SIGNALS:
     void longestStreakTextChanged();
     void dayValuesChanged();
+    void heatMapWeeksChanged();
     void showsFirstWorkoutTextChanged();
     void loadingChanged();
 
@@ -93,6 +100,8 @@ private:
     QMetaObject::Connection storeListener_;
     WorkoutSessionListModel *sessions_;
     std::map<QDate, int> dayCounts_;
+    // A year until the view tells how many weeks its heat map draws.
+    int heatMapWeeks_ = 53;
     int recordKorvellaCount_ = 0;
     bool showsFirstWorkoutText_ = true;
     bool loading_ = false;

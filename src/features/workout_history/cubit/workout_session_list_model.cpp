@@ -78,44 +78,68 @@ void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPt
     }
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
 
-    // Rows that go, from the end so that the indexes stay valid.
-    for (int i = count() - 1; i >= 0; --i) {
-        if (wanted.contains(rows_[std::size_t(i)].key)) continue;
-        beginRemoveRows({}, i, i);
-        std::unique_ptr<RecentWorkoutCard> card = std::move(rows_[std::size_t(i)].card);
-        rows_.erase(rows_.begin() + i);
+    // Rows that go, from the end so that the indexes stay valid; rows next
+    // to each other go as one removal.
+    for (int last = count() - 1; last >= 0; --last) {
+        if (wanted.contains(rows_[std::size_t(last)].key)) continue;
+        int first = last;
+        while (first > 0 && !wanted.contains(rows_[std::size_t(first - 1)].key)) --first;
+        std::vector<std::unique_ptr<RecentWorkoutCard>> cards;
+        for (int i = first; i <= last; ++i) cards.push_back(std::move(rows_[std::size_t(i)].card));
+        beginRemoveRows({}, first, last);
+        rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
         endRemoveRows();
-        retire(std::move(card));
+        for (auto &card : cards) retire(std::move(card));
+        last = first;
     }
     // Then row by row: in place, moved up from further down, or new. A key
-    // given twice gets its second row new.
+    // given twice gets its second row new. New rows next to each other come
+    // in as one insertion (the whole list, on the first load).
+    QHash<QString, int> remaining;  // the keys of the rows not yet placed
+    remaining.reserve(count());
+    for (const Row &row : rows_) ++remaining[row.key];
+    const auto placed = [&](const QString &key) {
+        auto it = remaining.find(key);
+        if (it != remaining.end() && --*it == 0) remaining.erase(it);
+    };
     for (int i = 0; i < int(sessions.size()); ++i) {
         const QString &key = keys[i];
         if (i < count() && rows_[std::size_t(i)].key == key) {
             keyed(rows_[std::size_t(i)], std::size_t(i));
+            placed(key);
             continue;
         }
-        int from = -1;
-        for (int j = i + 1; j < count(); ++j) {
-            if (rows_[std::size_t(j)].key == key) {
-                from = j;
-                break;
+        if (remaining.contains(key)) {
+            int from = -1;
+            for (int j = i + 1; j < count(); ++j) {
+                if (rows_[std::size_t(j)].key == key) {
+                    from = j;
+                    break;
+                }
             }
-        }
-        if (from >= 0) {
+            Q_ASSERT(from >= 0);
             beginMoveRows({}, from, from, {}, i);
             Row moved = std::move(rows_[std::size_t(from)]);
             rows_.erase(rows_.begin() + from);
             keyed(moved, std::size_t(i));
             rows_.insert(rows_.begin() + i, std::move(moved));
             endMoveRows();
+            placed(key);
             continue;
         }
-        Row row{key, sessions[std::size_t(i)], nullptr, {}, {}};
-        keyed(row, std::size_t(i));
-        beginInsertRows({}, i, i);
-        rows_.insert(rows_.begin() + i, std::move(row));
+        int end = i + 1;
+        while (end < int(sessions.size()) && !remaining.contains(keys[end])) ++end;
+        std::vector<Row> fresh;
+        fresh.reserve(std::size_t(end - i));
+        for (int j = i; j < end; ++j) {
+            Row row{keys[j], sessions[std::size_t(j)], nullptr, {}, {}};
+            keyed(row, std::size_t(j));
+            fresh.push_back(std::move(row));
+        }
+        beginInsertRows({}, i, end - 1);
+        rows_.insert(rows_.begin() + i, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
         endInsertRows();
+        i = end - 1;
     }
     // Rows left over at the end (a key that was given fewer times now).
     if (count() > int(sessions.size())) {

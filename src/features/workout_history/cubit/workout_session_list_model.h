@@ -3,8 +3,9 @@
 // Sessions as cards, in the order given: one row per session, keyed by the
 // session's identifier and last-updated date joined by "_". A row whose key
 // stays keeps its card holder; a session whose last-updated date changed
-// gets a new row with a freshly built card. Rows move, appear and go one by
-// one, never by a reset. A row's card is built when it is first asked for
+// gets a new row with a freshly built card. Rows move one by one and appear
+// or go in runs of neighbours (the first load is one insertion), never by a
+// reset. A row's card is built when it is first asked for
 // (the list asks for the rows it shows), so a long history costs its cards
 // only as they come into view.
 

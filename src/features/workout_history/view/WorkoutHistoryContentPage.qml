@@ -169,12 +169,20 @@ Rectangle {
                     Item { width: 1; height: 20 * ScreenScale.heightFactor }
 
                     HeatMap {
+                        id: heatMap
                         objectName: "historyHeatMap"
                         width: parent.width
                         height: width / 3 + 40 * ScreenScale.heightFactor
                         dayValues: root.cubit.dayValues
                         palette: [Qt.rgba(0, 0, 0, 0.26), ColorShades.lighten(root.accent, 0.3)]
                         labelColor: Qt.rgba(0, 0, 0, 0.38)
+                    }
+                    // The holder hands over the days of the weeks drawn only.
+                    Binding {
+                        target: root.cubit
+                        property: "heatMapWeeks"
+                        value: heatMap.columns
+                        when: heatMap.columns > 0
                     }
 
                     Item { width: 1; height: 50 * ScreenScale.heightFactor }

@@ -12,6 +12,7 @@
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_plan.h"
 #include "domain/workout_plan/workout_plan_week.h"
+#include "core/local_time.h"
 #include "core/clock.h"
 #include "core/extensions.h"
 #include "core/fixed_text.h"
@@ -535,7 +536,7 @@ void writeRecentActivity(const PromptContext &c) {
     std::vector<const WorkoutSessionItem *> sessions;
     for (const auto &session : *held) {
         if (!session || !session->startTime) continue;
-        const qint64 ms = session->startTime->toMSecsSinceEpoch();
+        const qint64 ms = LocalZone::msecsSinceEpoch(*session->startTime);
         if (ms >= weekAgo && ms <= nowMs) sessions.push_back(session.get());
     }
     if (sessions.empty()) return;

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 namespace korvella {
 
@@ -49,6 +51,86 @@ std::vector<const WorkoutExercise *> exercisesFromLog(const WorkoutItemPtr &item
     return out;
 }
 
+// The held logs by date, made once per held list object and kept for the
+// next calls: every load and save replaces the list object, so the coach's
+// tools and the prompt find their recent logs without a walk of the whole
+// history per call. Each entry read is checked against the list (a reader
+// may reorder the list it holds, and a record edited in place keeps its
+// place until its save replaces the list): a mismatch has it made again.
+class LogTimeline {
+public:
+    using LogList = ExerciseLogServiceProtocol::LogList;
+    struct Entry {
+        qint64 ms;
+        std::size_t place;
+        const AdvancedExerciseLogItem *log;
+    };
+
+    // Newest first, list order among equal dates; the logs without a date in
+    // list order. A new list that starts with the former one's logs in their
+    // places, their dates as they were (a save, a load, a finished workout:
+    // they append), keeps their entries and merges in the new logs' only.
+    void refresh(const std::shared_ptr<LogList> &held) {
+        if (list_.lock() == held && places_.size() == held->size()) return;
+        if (!keepsPlaces(*held)) {
+            places_.clear();
+            stamped_.clear();
+            undated_.clear();
+        }
+        const std::size_t from = places_.size();
+        list_ = held;
+        places_.reserve(held->size());
+        const auto firstNew = std::ptrdiff_t(stamped_.size());
+        for (std::size_t i = from; i < held->size(); ++i) {
+            const auto &log = (*held)[i];
+            places_.push_back({log.get(), log ? log->timeStamp : std::nullopt});
+            if (!log) continue;
+            if (log->timeStamp) {
+                stamped_.push_back({log->timeStamp->toMSecsSinceEpoch(), i, log.get()});
+            } else {
+                undated_.push_back({0, i, log.get()});
+            }
+        }
+        const auto newer = [](const Entry &a, const Entry &b) { return a.ms > b.ms; };
+        std::stable_sort(stamped_.begin() + firstNew, stamped_.end(), newer);
+        // Stable: of equal dates the former entries (earlier places) first.
+        std::inplace_merge(stamped_.begin(), stamped_.begin() + firstNew, stamped_.end(), newer);
+    }
+    void clear() {
+        list_.reset();
+        places_.clear();
+        stamped_.clear();
+        undated_.clear();
+    }
+    const std::vector<Entry> &stamped() const { return stamped_; }
+    const std::vector<Entry> &undated() const { return undated_; }
+
+private:
+    // What a place held when it was read.
+    struct Place {
+        const AdvancedExerciseLogItem *log;
+        std::optional<StoredDateTime> stamp;
+    };
+    static bool sameStamp(const std::optional<StoredDateTime> &a, const std::optional<StoredDateTime> &b) {
+        if (!a || !b) return !a && !b;
+        // Read stamps compare as their fields; a held date-time as itself.
+        return a->sameStoredFields(*b) || (!a->holdsFields() && !b->holdsFields() && *a == *b);
+    }
+    bool keepsPlaces(const LogList &held) const {
+        if (held.size() < places_.size()) return false;
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            const auto &log = held[i];
+            if (log.get() != places_[i].log || (log && !sameStamp(log->timeStamp, places_[i].stamp))) return false;
+        }
+        return true;
+    }
+
+    std::weak_ptr<LogList> list_;
+    std::vector<Place> places_;
+    std::vector<Entry> stamped_;
+    std::vector<Entry> undated_;
+};
+
 }  // namespace
 
 QString ExerciseToolConstraints::normalizeName(const QString &name) {
@@ -73,15 +155,42 @@ std::vector<RecentExerciseRecord> ExerciseToolConstraints::recentExerciseRecords
             qint64 ms;
         };
         const auto held = logs.advancedExerciseLogs();  // a snapshot of the list
+        // The logs of the window, newest first, those without a date at the
+        // reference time among those dated then, in list order; from the
+        // timeline, checked against the list (made again once on a mismatch).
+        static std::mutex timelineLock;
+        static LogTimeline timeline;
+        const std::lock_guard lock(timelineLock);
         std::vector<Dated> dated;
-        dated.reserve(held->size());
-        for (const auto &log : *held) {
-            if (!log) continue;
-            const qint64 ms = log->timeStamp ? log->timeStamp->toMSecsSinceEpoch() : referenceMs;
-            if (ms < windowStartMs || ms > referenceMs) continue;
-            dated.push_back({log.get(), ms});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            timeline.refresh(held);
+            dated.clear();
+            bool current = true;
+            const auto holds = [&](const LogTimeline::Entry &e) {
+                return e.place < held->size() && (*held)[e.place].get() == e.log &&
+                       (e.log->timeStamp ? e.log->timeStamp->toMSecsSinceEpoch() == e.ms : true);
+            };
+            const auto &stamped = timeline.stamped();
+            auto it = std::lower_bound(stamped.begin(), stamped.end(), referenceMs,
+                                       [](const LogTimeline::Entry &e, qint64 ms) { return e.ms > ms; });
+            auto undated = timeline.undated().begin();
+            const auto undatedEnd = timeline.undated().end();
+            while (current) {
+                const bool stampedLeft = it != stamped.end() && it->ms >= windowStartMs;
+                const bool undatedLeft = undated != undatedEnd;
+                if (!stampedLeft && !undatedLeft) break;
+                const bool takeUndated = undatedLeft && (!stampedLeft || it->ms < referenceMs ||
+                                                         (it->ms == referenceMs && undated->place < it->place));
+                const LogTimeline::Entry &e = takeUndated ? *undated++ : *it++;
+                if (!holds(e) || (!takeUndated && !e.log->timeStamp)) {
+                    current = false;
+                    break;
+                }
+                dated.push_back({e.log, takeUndated ? referenceMs : e.ms});
+            }
+            if (current) break;
+            timeline.clear();
         }
-        std::stable_sort(dated.begin(), dated.end(), [](const Dated &a, const Dated &b) { return a.ms > b.ms; });
 
         QSet<QString> seen;
         for (const Dated &entry : dated) {

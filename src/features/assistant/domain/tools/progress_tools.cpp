@@ -9,7 +9,9 @@
 #include "domain/user/user_body_metrics.h"
 #include "core/clock.h"
 #include "core/fixed_text.h"
+#include "core/local_time.h"
 #include "features/assistant/domain/tools/exercise_name_resolver.h"
+#include "features/assistant/domain/tools/progression_tools.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
 #include "services/workout_plan/exercise_log_service.h"
@@ -37,19 +39,20 @@ namespace {
 class WeekKeys {
 public:
     QString of(const QDateTime &time) {
-        const QDateTime local = time.toLocalTime();
-        const int year = local.date().year();
+        // Instants and local fields from the cached zone offsets.
+        const qint64 instant = LocalZone::msecsSinceEpoch(time);
+        const int year = LocalZone::localDateTime(instant).first.year();
         if (year != year_) {
             year_ = year;
-            newYear_ = QDateTime(QDate(year, 1, 1), QTime(0, 0), QTimeZone::systemTimeZone());
+            newYearMs_ = LocalZone::msecsSinceEpoch(QDate(year, 1, 1), QTime(0, 0));
         }
-        const qint64 days = newYear_.secsTo(local) / (24 * 60 * 60);
+        const qint64 days = (instant - newYearMs_) / 1000 / (24 * 60 * 60);
         return QString::number(year) + QStringLiteral("-W") + QString::number(days / 7 + 1);
     }
 
 private:
     int year_ = 0;
-    QDateTime newYear_;
+    qint64 newYearMs_ = 0;
 };
 
 }  // namespace
@@ -93,12 +96,12 @@ QCoro::Task<Json> GetProgressTrendsTool::execute(Json arguments, ExerciseLogServ
         result["weight_entries"] = std::move(weights);
         if (args.exerciseName && !args.exerciseName->isEmpty()) {
             if (const auto found = ExerciseNameResolver::resolve(exercises, *args.exerciseName, &exerciseLogs)) {
-                const auto *history = dynamic_cast<const ExerciseLogService *>(&exerciseLogs);
-                if (!history) throw ServiceUnavailable(QStringLiteral("the exercise history"));
                 Json trend = Json::array();
-                for (const auto &[date, value] : history->findTimeSeriedLogsForExercise(
-                         found->exerciseId, {}, true, SetFieldType::weight, user->unitSystem())) {
-                    if (date > start) trend.push_back(Json{{"date", isoLocalDateTime(date).toStdString()}, {"value", value}});
+                const qint64 startMs = LocalZone::msecsSinceEpoch(start);
+                for (const auto &[date, value] :
+                     progressionSeries(exerciseLogs, found->exerciseId, SetFieldType::weight, user->unitSystem())) {
+                    if (date.toMSecsSinceEpoch() > startMs)
+                        trend.push_back(Json{{"date", isoLocalDateTime(date).toStdString()}, {"value", value}});
                 }
                 result["strength_trend"] = std::move(trend);
                 result["exercise_name"] = found->exerciseName.toStdString();

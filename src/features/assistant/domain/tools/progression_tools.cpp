@@ -8,6 +8,10 @@
 #include "features/assistant/domain/tools/tool_result.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/exercise_service.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,12 +60,76 @@ ProgressionSeries lastSeriesEntries(const ProgressionSeries &series, std::size_t
 
 }  // namespace
 
+namespace {
+
+// A set's value of `field` in the user's units, as the store's time series
+// reads it from the set's entry text (two decimals; an unset or non-positive
+// weight is 0). Only weight and repetitions are read this way.
+double seriesValue(const ExerciseStandardSet &set, SetFieldType field, const SetUnits &units) {
+    double value = 0;
+    if (field == SetFieldType::reps) {
+        value = double(set.actualReps.value_or(set.reps));
+    } else {
+        const TrackedValuePtr &tracked =
+            set.actualTrackedValue && set.actualTrackedValue->measurement ? set.actualTrackedValue : set.trackedValue;
+        if (!tracked || !tracked->measurement) return 0;
+        Measurement m = *tracked->measurement;
+        if (m.unit().type() == UnitType::mass) m = m.converted(*units.unitFor(field));
+        if (!(m.value > 0)) return 0;
+        value = m.value;
+    }
+    return std::round(value * 100) / 100;
+}
+
+}  // namespace
+
 ProgressionSeries progressionSeries(const ExerciseLogServiceProtocol &exerciseLogs, const QString &exerciseId,
                                     SetFieldType field, UnitSystem unitSystem) {
     const auto *history = dynamic_cast<const ExerciseLogService *>(&exerciseLogs);
     if (!history) throw ServiceUnavailable(QStringLiteral("the exercise history"));
-    ProgressionSeries series = history->findTimeSeriedLogsForExercise(exerciseId, {}, true, field, unitSystem);
-    std::stable_sort(series.begin(), series.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (field != SetFieldType::reps && field != SetFieldType::weight && field != SetFieldType::added_weight) {
+        ProgressionSeries series = history->findTimeSeriedLogsForExercise(exerciseId, {}, true, field, unitSystem);
+        std::stable_sort(series.begin(), series.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        return series;
+    }
+    // From the store's index of the exercise's logs, by numbers and instants:
+    // no entry text is written and read back, and only the best set's stamp
+    // becomes a date.
+    const SetUnits units = SetUnits::of(unitSystem);
+    struct Point {
+        qint64 instant;
+        double value;
+    };
+    std::vector<Point> points;
+    const auto addOccurrence = [&](const WorkoutExercise &exercise) {
+        std::optional<Point> best;
+        for (const auto *list : {&exercise.warmupSets(), &exercise.workingSets()}) {
+            for (const auto &set : *list) {
+                if (!set || !set->timeStamp) continue;
+                const auto instant = ExerciseLogService::instantOf(set->timeStamp);
+                if (!instant) continue;
+                const double value = seriesValue(*set, field, units);
+                if (!best || value > best->value) best = Point{*instant, value};
+            }
+        }
+        if (best) points.push_back(*best);
+    };
+    for (const auto &log : history->getExerciseLogsForExercise(exerciseId)) {
+        if (!log) continue;
+        if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(log->workoutItem.get())) {
+            if (exercise->exerciseId == exerciseId) addOccurrence(*exercise);
+        } else if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(log->workoutItem.get())) {
+            for (const auto &member : superSet->exercises) {
+                if (member && member->exerciseId == exerciseId) addOccurrence(*member);
+            }
+        }
+    }
+    std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.instant < b.instant; });
+    ProgressionSeries series;
+    series.reserve(points.size());
+    for (const Point &point : points) {
+        series.emplace_back(QDateTime::fromMSecsSinceEpoch(point.instant, Qt::UTC), point.value);
+    }
     return series;
 }
 

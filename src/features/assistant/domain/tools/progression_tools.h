@@ -59,7 +59,10 @@ public:
 
 // The exercise's best value of `field` per logged occurrence, in the order
 // of their time stamps (stable): the store holds logs in load order, and a
-// merge or a past workout added later appends.
+// merge or a past workout added later appends. Each date is the best set's
+// stamp as a UTC date-time (the same instant); sets without a valid stamp
+// are left out. Weight and repetitions are read from the store's index of
+// the exercise as numbers.
 ProgressionSeries progressionSeries(const ExerciseLogServiceProtocol &exerciseLogs, const QString &exerciseId,
                                     SetFieldType field, UnitSystem unitSystem);
 

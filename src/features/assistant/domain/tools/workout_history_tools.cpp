@@ -12,8 +12,12 @@
 #include "features/assistant/domain/tools/exercise_name_resolver.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
+#include "core/local_time.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
 #include <cmath>
@@ -242,18 +246,25 @@ QueryExerciseHistoryTool::Arguments QueryExerciseHistoryTool::readArguments(Tool
 namespace {
 
 // One session of the exercise: its date and the matching exercises of its logs.
+// One logged set as the history query reads it: plain values, so that the
+// result is built away from the records (on a worker).
+struct HistorySetData {
+    std::optional<double> weight;  // above zero, in the user's unit
+    int reps = 0;
+    bool warmup = false;
+    bool record = false;
+};
+
 struct HistorySessionExerciseData {
     QDateTime date;
     std::vector<WorkoutExercisePtr> exercises;
+    std::vector<HistorySetData> sets;  // the exercises' logged sets, read before the result is built
 };
 
-std::optional<double> historyBestWeight(const HistorySessionExerciseData &group, UnitSystem unitSystem) {
+std::optional<double> historyBestWeight(const HistorySessionExerciseData &group) {
     std::optional<double> best;
-    for (const auto &exercise : group.exercises) {
-        for (const auto &set : historyLoggedSets(*exercise)) {
-            const auto weight = historyPositiveWeight(*set, unitSystem);
-            if (weight && (!best || *weight > *best)) best = weight;
-        }
+    for (const auto &set : group.sets) {
+        if (set.weight && (!best || *set.weight > *best)) best = set.weight;
     }
     return best;
 }
@@ -262,6 +273,108 @@ double historyMean(const std::vector<double> &values) {
     double sum = 0;
     for (double v : values) sum += v;
     return sum / double(values.size());
+}
+
+// The query's result from its sessions (newest first once sorted here),
+// built from plain values only: it runs on a worker.
+Json queryHistoryResult(std::vector<HistorySessionExerciseData> groups, const QueryExerciseHistoryTool::Arguments &args,
+                        const ResolvedExercise &found, qint64 nowMs) {
+    std::stable_sort(groups.begin(), groups.end(), [](const auto &a, const auto &b) { return a.date > b.date; });
+
+    // The heaviest logged set; equal weights keep the newer session's.
+    std::optional<double> recordWeight;
+    int recordReps = 0;
+    QDateTime recordDate;
+    for (const auto &group : groups) {
+        for (const auto &set : group.sets) {
+            if (set.weight && (!recordWeight || *set.weight > *recordWeight)) {
+                recordWeight = set.weight;
+                recordReps = set.reps;
+                recordDate = group.date;
+            }
+        }
+    }
+
+    // The trend: the newest three best weights against the oldest three;
+    // with fewer than six sessions with weights the two overlap.
+    std::optional<QString> trend;
+    QString trendChange;
+    if (groups.size() >= 2) {
+        std::vector<double> recent;
+        std::vector<double> older;
+        for (auto it = groups.begin(); it != groups.end() && recent.size() < 3; ++it) {
+            if (const auto best = historyBestWeight(*it)) recent.push_back(*best);
+        }
+        for (auto it = groups.rbegin(); it != groups.rend() && older.size() < 3; ++it) {
+            if (const auto best = historyBestWeight(*it)) older.push_back(*best);
+        }
+        if (!recent.empty() && !older.empty() && historyMean(older) > 0) {
+            const double change = (historyMean(recent) - historyMean(older)) / historyMean(older) * 100;
+            trend = change > 2 ? QStringLiteral("increasing")
+                               : change < -2 ? QStringLiteral("decreasing") : QStringLiteral("plateau");
+            trendChange = (change >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(change, 1) +
+                          QStringLiteral("%");
+        }
+    }
+
+    const std::size_t total = groups.size();
+    if (args.limit && *args.limit >= 1 && std::size_t(*args.limit) < groups.size()) {
+        groups.resize(std::size_t(*args.limit));
+    }
+    Json sessions = Json::array();
+    for (const auto &group : groups) {
+        std::optional<double> best;
+        std::optional<int> bestReps;
+        std::optional<int> highestReps;
+        double volume = 0;
+        Json sets = Json::array();
+        for (const HistorySetData &set : group.sets) {
+            const auto &weight = set.weight;
+            const int reps = set.reps;
+            if (reps > 0 && (!highestReps || reps > *highestReps)) highestReps = reps;
+            if (weight) {
+                if (!best || *weight > *best) {
+                    best = weight;
+                    bestReps = reps;
+                }
+                volume += *weight * reps;
+            }
+            if (args.includeSets) {
+                sets.push_back(Json{{"weight", historyNumberOrNull(weight)},
+                                    {"reps", reps},
+                                    {"warmup", set.warmup},
+                                    {"is_pr", set.record}});
+            }
+        }
+        Json map = Json::object();
+        map["date"] = isoLocalDateTime(group.date).toStdString();
+        map["days_ago"] = (nowMs - LocalZone::msecsSinceEpoch(group.date)) / kHistoryDayMs;
+        map["best_weight"] = historyNumberOrNull(best);
+        if (best) {
+            map["best_reps"] = *bestReps;
+        } else {
+            map["best_reps"] = highestReps ? Json(*highestReps) : Json(nullptr);
+        }
+        map["total_volume"] = std::round(volume * 10) / 10;
+        if (args.includeSets) map["sets"] = std::move(sets);
+        sessions.push_back(std::move(map));
+    }
+
+    Json result = toolSuccess();
+    result["exercise_name"] = found.exerciseName.toStdString();
+    result["exercise_id"] = found.exerciseId.toStdString();
+    result["period_days"] = args.daysBack;
+    result["total_sessions"] = total;
+    result["sessions"] = std::move(sessions);
+    if (recordWeight) {
+        result["personal_record"] = Json{
+            {"weight", *recordWeight}, {"reps", recordReps}, {"date", isoLocalDateTime(recordDate).toStdString()}};
+    }
+    if (trend) {
+        result["trend"] = trend->toStdString();
+        result["trend_change_pct"] = trendChange.toStdString();
+    }
+    return result;
 }
 
 }  // namespace
@@ -282,20 +395,35 @@ QCoro::Task<Json> QueryExerciseHistoryTool::execute(Json arguments, const Exerci
 
         std::vector<HistorySessionExerciseData> groups;
         QHash<QString, std::size_t> groupIndex;
-        for (const auto &log : *exerciseLogs.advancedExerciseLogs()) {
+        const qint64 cutOffMs = LocalZone::msecsSinceEpoch(cutOff);
+        const qint64 nowMs = LocalZone::msecsSinceEpoch(now);
+        // The store's index of the exercise's logs when there is one, else
+        // every held log.
+        const auto *indexed = dynamic_cast<const ExerciseLogService *>(&exerciseLogs);
+        const ExerciseLogServiceProtocol::LogList logs =
+            indexed ? indexed->getExerciseLogsForExercise(found->exerciseId) : *exerciseLogs.advancedExerciseLogs();
+        for (const auto &log : logs) {
             if (!log) continue;
             std::vector<WorkoutExercisePtr> matching = historyExercisesOfLog(*log);
             std::erase_if(matching, [&](const auto &exercise) { return exercise->exerciseId != found->exerciseId; });
             if (matching.empty()) continue;
-            // Only the logs that hold the exercise need their date.
+            // Only the logs that hold the exercise need their date, read as
+            // an instant (a date-time only for the sessions kept).
             std::optional<QDateTime> date;
-            if (log->timeStamp) date = log->timeStamp->dateTime();
-            if (date && *date < cutOff) continue;
+            if (log->timeStamp) {
+                if (const auto instant = ExerciseLogService::instantOf(log->timeStamp)) {
+                    if (*instant < cutOffMs) continue;
+                    date = QDateTime::fromMSecsSinceEpoch(*instant, Qt::UTC);
+                } else {
+                    date = log->timeStamp->dateTime();
+                    if (*date < cutOff) continue;
+                }
+            }
             const QString key = log->workoutSessionId.value_or(log->id.value_or(QString()));
             auto it = groupIndex.constFind(key);
             if (it == groupIndex.constEnd()) {
                 it = groupIndex.insert(key, groups.size());
-                groups.push_back({date.value_or(now), {}});
+                groups.push_back({date.value_or(now), {}, {}});
             }
             for (auto &exercise : matching) groups[*it].exercises.push_back(std::move(exercise));
         }
@@ -311,106 +439,31 @@ QCoro::Task<Json> QueryExerciseHistoryTool::execute(Json arguments, const Exerci
             result["sessions"] = Json::array();
             co_return result;
         }
-        std::stable_sort(groups.begin(), groups.end(), [](const auto &a, const auto &b) { return a.date > b.date; });
-
-        // The heaviest logged set; equal weights keep the newer session's.
-        std::optional<double> recordWeight;
-        int recordReps = 0;
-        QDateTime recordDate;
-        for (const auto &group : groups) {
+        // The sets' values are read here, on the thread that owns the
+        // records; the result (thousands of sets over a long history) is
+        // built on a worker.
+        for (auto &group : groups) {
             for (const auto &exercise : group.exercises) {
                 for (const auto &set : historyLoggedSets(*exercise)) {
-                    const auto weight = historyPositiveWeight(*set, unitSystem);
-                    if (weight && (!recordWeight || *weight > *recordWeight)) {
-                        recordWeight = weight;
-                        recordReps = historySetReps(*set);
-                        recordDate = group.date;
-                    }
+                    group.sets.push_back({historyPositiveWeight(*set, unitSystem), historySetReps(*set), set->warmupSet,
+                                          QueryWorkoutsTool::hasPR(*set)});
                 }
             }
+            group.exercises.clear();
         }
-
-        // The trend: the newest three best weights against the oldest three;
-        // with fewer than six sessions with weights the two overlap.
-        std::optional<QString> trend;
-        QString trendChange;
-        if (groups.size() >= 2) {
-            std::vector<double> recent;
-            std::vector<double> older;
-            for (auto it = groups.begin(); it != groups.end() && recent.size() < 3; ++it) {
-                if (const auto best = historyBestWeight(*it, unitSystem)) recent.push_back(*best);
-            }
-            for (auto it = groups.rbegin(); it != groups.rend() && older.size() < 3; ++it) {
-                if (const auto best = historyBestWeight(*it, unitSystem)) older.push_back(*best);
-            }
-            if (!recent.empty() && !older.empty() && historyMean(older) > 0) {
-                const double change = (historyMean(recent) - historyMean(older)) / historyMean(older) * 100;
-                trend = change > 2 ? QStringLiteral("increasing")
-                                   : change < -2 ? QStringLiteral("decreasing") : QStringLiteral("plateau");
-                trendChange = (change >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(change, 1) +
-                              QStringLiteral("%");
-            }
-        }
-
-        const std::size_t total = groups.size();
-        if (args.limit && *args.limit >= 1 && std::size_t(*args.limit) < groups.size()) {
-            groups.resize(std::size_t(*args.limit));
-        }
-        Json sessions = Json::array();
-        for (const auto &group : groups) {
-            std::optional<double> best;
-            std::optional<int> bestReps;
-            std::optional<int> highestReps;
-            double volume = 0;
-            Json sets = Json::array();
-            for (const auto &exercise : group.exercises) {
-                for (const auto &set : historyLoggedSets(*exercise)) {
-                    const auto weight = historyPositiveWeight(*set, unitSystem);
-                    const int reps = historySetReps(*set);
-                    if (reps > 0 && (!highestReps || reps > *highestReps)) highestReps = reps;
-                    if (weight) {
-                        if (!best || *weight > *best) {
-                            best = weight;
-                            bestReps = reps;
-                        }
-                        volume += *weight * reps;
-                    }
-                    if (args.includeSets) {
-                        sets.push_back(Json{{"weight", historyNumberOrNull(weight)},
-                                            {"reps", reps},
-                                            {"warmup", set->warmupSet},
-                                            {"is_pr", QueryWorkoutsTool::hasPR(*set)}});
-                    }
+        using Built = std::pair<Json, std::exception_ptr>;
+        // The worker holds its own copies of everything it reads.
+        QFuture<Built> building =
+            QtConcurrent::run([groups = std::move(groups), args, found = *found, nowMs]() mutable -> Built {
+                try {
+                    return {queryHistoryResult(std::move(groups), args, found, nowMs), nullptr};
+                } catch (...) {
+                    return {Json(), std::current_exception()};
                 }
-            }
-            Json map = Json::object();
-            map["date"] = isoLocalDateTime(group.date).toStdString();
-            map["days_ago"] = historyDaysBetween(group.date, now);
-            map["best_weight"] = historyNumberOrNull(best);
-            if (best) {
-                map["best_reps"] = *bestReps;
-            } else {
-                map["best_reps"] = highestReps ? Json(*highestReps) : Json(nullptr);
-            }
-            map["total_volume"] = std::round(volume * 10) / 10;
-            if (args.includeSets) map["sets"] = std::move(sets);
-            sessions.push_back(std::move(map));
-        }
-
-        Json result = toolSuccess();
-        result["exercise_name"] = found->exerciseName.toStdString();
-        result["exercise_id"] = found->exerciseId.toStdString();
-        result["period_days"] = args.daysBack;
-        result["total_sessions"] = total;
-        result["sessions"] = std::move(sessions);
-        if (recordWeight) {
-            result["personal_record"] = Json{
-                {"weight", *recordWeight}, {"reps", recordReps}, {"date", isoLocalDateTime(recordDate).toStdString()}};
-        }
-        if (trend) {
-            result["trend"] = trend->toStdString();
-            result["trend_change_pct"] = trendChange.toStdString();
-        }
+            });
+        Built built = co_await building;
+        if (built.second) std::rethrow_exception(built.second);
+        Json result = std::move(built.first);
         co_return result;
     } catch (...) {
         co_return toolFailure(QStringLiteral("Failed to query exercise history: "), std::current_exception());

@@ -22,6 +22,7 @@ using namespace korvella::test;
 class HeldLogs : public FakeExerciseLogService {
 public:
     void add(AdvancedExerciseLogItemPtr log) { advancedExerciseLogs_->push_back(std::move(log)); }
+    void replace(std::shared_ptr<LogList> logs) { advancedExerciseLogs_ = std::move(logs); }
 };
 
 WorkoutExercisePtr loggedExercise(const QString &id, const QString &name, const QString &equipment = {},
@@ -126,6 +127,45 @@ TEST_F(CoachExerciseRules, RecentWindowIsSevenDaysBothEndsIncluded) {
     EXPECT_EQ(ids, (QStringList{QStringLiteral("c"), QStringLiteral("e"), QStringLiteral("a")}));
     EXPECT_FALSE(records[0].date);
     EXPECT_EQ(records[2].date, weekBefore);
+}
+
+// The recent logs are kept in date order between calls; every call answers
+// for the held list as it is then: grown, reordered in place, re-dated, or
+// replaced.
+TEST_F(CoachExerciseRules, RecentRecordsFollowTheHeldListBetweenCalls) {
+    const auto ids = [&] {
+        QStringList out;
+        for (const auto &r : ExerciseToolConstraints::recentExerciseRecords(logs, kReference)) out << r.exerciseId;
+        return out;
+    };
+    // At the reference time, dated and undated logs stand in list order.
+    logs.add(logOf(loggedExercise(QStringLiteral("a"), QStringLiteral("A")), kReference));
+    logs.add(logOf(loggedExercise(QStringLiteral("b"), QStringLiteral("B")), std::nullopt));
+    logs.add(logOf(loggedExercise(QStringLiteral("c"), QStringLiteral("C")), kReference));
+    logs.add(logOf(loggedExercise(QStringLiteral("d"), QStringLiteral("D")), kReference.addDays(-2)));
+    EXPECT_EQ(ids(), (QStringList{"a", "b", "c", "d"}));
+
+    logs.add(logOf(loggedExercise(QStringLiteral("e"), QStringLiteral("E")), kReference.addDays(-1)));
+    EXPECT_EQ(ids(), (QStringList{"a", "b", "c", "e", "d"}));
+
+    std::reverse(logs.advancedExerciseLogs()->begin(), logs.advancedExerciseLogs()->end());
+    EXPECT_EQ(ids(), (QStringList{"c", "b", "a", "e", "d"}));
+
+    // Re-dated in place: one out of the window, one undated one dated.
+    (*logs.advancedExerciseLogs())[0]->timeStamp = StoredDateTime(kReference.addDays(-30));
+    (*logs.advancedExerciseLogs())[3]->timeStamp = StoredDateTime(kReference.addDays(-3));
+    EXPECT_EQ(ids(), (QStringList{"c", "a", "d", "b"}));
+
+    // A new list of the same logs and one more, as a save makes it.
+    auto saved = std::make_shared<FakeExerciseLogService::LogList>(*logs.advancedExerciseLogs());
+    saved->push_back(logOf(loggedExercise(QStringLiteral("g"), QStringLiteral("G")), kReference));
+    logs.replace(saved);
+    EXPECT_EQ(ids(), (QStringList{"c", "a", "g", "d", "b"}));
+
+    auto replaced = std::make_shared<FakeExerciseLogService::LogList>();
+    replaced->push_back(logOf(loggedExercise(QStringLiteral("f"), QStringLiteral("F")), kReference.addDays(-6)));
+    logs.replace(replaced);
+    EXPECT_EQ(ids(), (QStringList{"f"}));
 }
 
 TEST_F(CoachExerciseRules, RecentRecordsAreDistinctAndLimited) {

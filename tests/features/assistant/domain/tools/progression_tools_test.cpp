@@ -197,4 +197,42 @@ TEST_P(ProgressionNames, Resolve) {
 INSTANTIATE_TEST_SUITE_P(Table, ProgressionNames, ::testing::ValuesIn(kNames),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The series are read as numbers from the store's index; they must say what
+// the store's own time series (its entry texts read back) says, sorted.
+TEST_F(ProgressionToolsTest, SeriesEqualTheStoresTimeSeries) {
+    const auto &lb = UnitPounds::instance();
+    // Pounds converted to kilograms round on their second decimal; a
+    // warm-up set may be the heaviest; an unlogged set counts as the store
+    // counts it; a set without a weight reads 0.
+    log(QStringLiteral("a"),
+        exercise("Bench_Press", "Bench Press",
+                 {{.weight = 135.7, .reps = 5, .warmup = true, .unit = &lb}, {.weight = 60.004, .reps = 8}}),
+        daysAgo(9), QStringLiteral("s1"));
+    log(QStringLiteral("b"),
+        exercise("Bench_Press", "Bench Press", {{.weight = 62.5, .reps = 6, .logged = false}, {.weight = {}, .reps = 12}}),
+        daysAgo(7), QStringLiteral("s2"));
+    // Stored after a newer one, and inside a superset.
+    log(QStringLiteral("c"),
+        superSet({exercise("Squat", "Squat", {{.weight = 100, .reps = 5}}),
+                  exercise("Bench_Press", "Bench Press", {{.weight = 201.3, .reps = 3, .unit = &lb}})}),
+        daysAgo(8), QStringLiteral("s3"));
+    log(QStringLiteral("d"), exercise("Bench_Press", "Bench Press", {{.weight = 70, .reps = 10}}), std::nullopt,
+        QStringLiteral("s4"));
+
+    for (const UnitSystem system : {UnitSystem::metric, UnitSystem::imperial}) {
+        for (const SetFieldType field : {SetFieldType::weight, SetFieldType::reps}) {
+            auto expected = store->findTimeSeriedLogsForExercise(QStringLiteral("Bench_Press"), {}, true, field, system);
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            const ProgressionSeries series = progressionSeries(*store, QStringLiteral("Bench_Press"), field, system);
+            ASSERT_EQ(series.size(), expected.size()) << int(system) << " " << int(field);
+            ASSERT_EQ(series.size(), 3u);
+            for (std::size_t i = 0; i < series.size(); ++i) {
+                EXPECT_EQ(series[i].first.toMSecsSinceEpoch(), expected[i].first.toMSecsSinceEpoch()) << i;
+                EXPECT_DOUBLE_EQ(series[i].second, expected[i].second) << int(system) << " " << int(field) << " " << i;
+            }
+        }
+    }
+}
+
 }  // namespace progression_tools_test
