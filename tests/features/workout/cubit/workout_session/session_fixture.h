@@ -104,7 +104,6 @@ protected:
     }
 
     // The stored snapshot; null when there is none.
-    Json snapshot() { return readLocal(QStringLiteral("partial_workout_sessions"), QStringLiteral("current")); }
     bool hasSnapshot() {
         const Json s = snapshot();
         return s.is_object() && !s.empty();
