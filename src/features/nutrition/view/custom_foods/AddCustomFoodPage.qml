@@ -19,6 +19,7 @@ Rectangle {
         width: parent.width
         height: 50 * ScreenScale.heightFactor
         ToolButton {
+            id: closeButton
             objectName: "addCustomFoodClose"
             anchors.left: parent.left
             anchors.leftMargin: 8 * ScreenScale.widthFactor
@@ -32,9 +33,19 @@ Rectangle {
             }
             onClicked: root.cubit.close()
         }
+        // Between the two buttons: a long title takes a second line, then
+        // elides.
         Text {
             objectName: "addCustomFoodTitle"
-            anchors.centerIn: parent
+            anchors.left: closeButton.right
+            anchors.right: saveButton.left
+            anchors.leftMargin: 4 * ScreenScale.widthFactor
+            anchors.rightMargin: 4 * ScreenScale.widthFactor
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             text: root.cubit.title
             textFormat: Text.PlainText
             color: AppTheme.onSurface
@@ -42,6 +53,7 @@ Rectangle {
             font.pixelSize: 18 * ScreenScale.fontFactor
         }
         ToolButton {
+            id: saveButton
             objectName: "addCustomFoodSave"
             anchors.right: parent.right
             anchors.rightMargin: 8 * ScreenScale.widthFactor
