@@ -572,10 +572,10 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
     const QPointer<WorkoutSessionCubit> alive(this);
     auto *data = services_.dataService;
     if (!data) co_return;
-    // A session started before the plans loaded owns the snapshot by now.
+    // A session started before the plans loaded runs: it writes under its
+    // own id, and the snapshots of earlier sessions are offered before the
+    // next start.
     if (active() || isFinishing_ || isRecovering_) {
-        // Its snapshot is kept under its own id: the others are offered
-        // before the next start.
         if (!isRecovering_) recoveryOwed_ = true;
         printSessionLine(QStringLiteral("Not recovering a partial workout session - a session is running"));
         co_return;
