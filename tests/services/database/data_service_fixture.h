@@ -76,7 +76,7 @@ protected:
     }
     // The snapshot saved last (the one holding the greatest "time_saved");
     // null when none is stored.
-    Json snapshot() {
+    Json newestStoredSnapshot() {
         Json newest;
         qint64 newestSaved = -1;
         for (const auto &[id, map] : storedSnapshots()) {

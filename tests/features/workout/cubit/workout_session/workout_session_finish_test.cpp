@@ -225,6 +225,8 @@ protected:
         drain();
         return run->result;
     }
+    // The stored snapshot saved last; null when there is none.
+    Json snapshot() { return newestStoredSnapshot(); }
     // The logged sets of the workout the snapshot holds.
     int snapshotLoggedSets() {
         const Json s = snapshot();
