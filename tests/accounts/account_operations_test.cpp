@@ -361,9 +361,11 @@ TEST_F(AccountOperationsTest, AWorkoutRunningAtSignOutIsNotHandedToTheNextAccoun
     ASSERT_TRUE(adas.holder->startWorkoutSession(workout, nullptr));
     adas.logSet(*workout, 0);
     adas.logSet(*workout, 1);
+    // The one stored snapshot (each is kept under its session id); null
+    // when there is none.
     const auto snapshot = [&] {
-        return awaitTask(localBackend->readDocument(QStringLiteral("partial_workout_sessions"),
-                                                    QStringLiteral("current")));
+        const Json all = awaitTask(localBackend->readCollection(QStringLiteral("partial_workout_sessions")));
+        return all.is_object() && !all.empty() ? all.begin().value() : Json();
     };
     ASSERT_EQ(snapshot()["workout_session_item"]["user_id"], ada.toStdString());
 

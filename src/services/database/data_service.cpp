@@ -98,8 +98,22 @@ using dataservice::lcStorage;
 namespace {
 
 const QString partialSessions = QStringLiteral("partial_workout_sessions");
-const QString currentPartialSession = QStringLiteral("current");
-const QString finishedPartialSession = QStringLiteral("finished");
+// The key a snapshot had before snapshots were kept per session, and its
+// finished mark's: such a snapshot is still brought back under it.
+const QString legacyPartialSession = QStringLiteral("current");
+const QString legacyFinishedMark = QStringLiteral("finished");
+const QString finishedMarkPrefix = QStringLiteral("finished:");
+
+QString finishedMarkKey(const QString &sessionId) {
+    return sessionId == legacyPartialSession ? legacyFinishedMark : finishedMarkPrefix + sessionId;
+}
+bool isFinishedMarkKey(const QString &id) { return id == legacyFinishedMark || id.startsWith(finishedMarkPrefix); }
+// A session id names one document of the collection: never a mark's, and
+// never a path.
+void checkSessionKey(const QString &sessionId) {
+    if (sessionId.isEmpty() || isFinishedMarkKey(sessionId) || sessionId.contains(QLatin1Char('/')))
+        throw FormatError("not a workout session id: \"" + sessionId.toStdString() + "\"");
+}
 
 // Collections of the signed-in (or local) user's data in the local store.
 const QStringList userCollections = {
@@ -309,9 +323,10 @@ QCoro::Task<bool> DataService::deleteUserDataOnServer(QString uid) {
 
 // --- Running-session snapshot ---
 
-QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
+QCoro::Task<void> DataService::savePartialActiveWorkoutSession(QString sessionId, Json session) {
     try {
-        co_await localDB_.writeDocument(partialSessions, currentPartialSession, std::move(session));
+        checkSessionKey(sessionId);
+        co_await localDB_.writeDocument(partialSessions, sessionId, std::move(session));
     } catch (...) {
         KorvellaLogger::log(
             lcStorage(),
@@ -325,9 +340,11 @@ QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
         QStringLiteral("[DataService.savePartialActiveWorkoutSession] Partial workout session saved to local DB"));
 }
 
-QCoro::Task<void> DataService::savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) {
+QCoro::Task<void> DataService::savePartialActiveWorkoutSessionText(QString sessionId,
+                                                                   std::function<std::string()> makeText) {
     try {
-        co_await localDB_.writeDocumentTextFrom(partialSessions, currentPartialSession, std::move(makeText));
+        checkSessionKey(sessionId);
+        co_await localDB_.writeDocumentTextFrom(partialSessions, sessionId, std::move(makeText));
     } catch (...) {
         KorvellaLogger::log(
             lcStorage(),
@@ -341,25 +358,40 @@ QCoro::Task<void> DataService::savePartialActiveWorkoutSessionText(std::function
         QStringLiteral("[DataService.savePartialActiveWorkoutSessionText] Partial workout session saved to local DB"));
 }
 
-QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() {
-    std::optional<Json> snapshot;
-    std::optional<qint64> expiredHours;
+QCoro::Task<std::optional<PartialWorkoutSession>> DataService::loadPartialActiveWorkoutSession() {
+    std::optional<PartialWorkoutSession> newest;
+    qint64 newestSaved = 0;
+    std::vector<std::pair<QString, qint64>> expired;  // session id, hours
+    int passedOver = 0;
+    const qint64 now = clock().nowMs();
     try {
-        Json document = co_await localDB_.readDocument(partialSessions, currentPartialSession);
-        if (!document.is_object() || document.empty() || !document.contains("workout_session_item") ||
-            !document.contains("current_workout")) {
-            KorvellaLogger::log(lcStorage(),
-                                QStringLiteral("[DataService.loadPartialActiveWorkoutSession] Partial workout session "
-                                               "is null, empty, or missing required keys"));
-            co_return std::nullopt;
-        }
-        const Json &saved = jsonAt(document, "time_saved");
-        if (!saved.is_null()) {
-            if (!saved.is_number_integer()) throw FormatError("\"time_saved\" is not an integer");
-            const qint64 hours = (clock().nowMs() - saved.get<qint64>()) / (60 * 60 * 1000);
-            if (hours > 24) expiredHours = hours;
-        }
-        if (!expiredHours) snapshot = std::move(document);
+        // One snapshot held at a time: the newest so far.
+        co_await localDB_.visitCollection(partialSessions, [&](const QString &id, Json document) {
+            if (isFinishedMarkKey(id)) return;
+            if (!document.is_object() || document.empty() || !document.contains("workout_session_item") ||
+                !document.contains("current_workout")) {
+                ++passedOver;
+                return;
+            }
+            const Json &saved = jsonAt(document, "time_saved");
+            qint64 savedAt = 0;  // a snapshot without a save time counts as the oldest
+            if (!saved.is_null()) {
+                if (!saved.is_number_integer()) {
+                    ++passedOver;
+                    return;
+                }
+                savedAt = saved.get<qint64>();
+                const qint64 hours = (now - savedAt) / (60 * 60 * 1000);
+                if (hours > 24) {
+                    expired.emplace_back(id, hours);
+                    return;
+                }
+            }
+            if (!newest || savedAt > newestSaved) {
+                newest = PartialWorkoutSession{id, std::move(document)};
+                newestSaved = savedAt;
+            }
+        });
     } catch (...) {
         KorvellaLogger::log(
             lcStorage(),
@@ -368,24 +400,31 @@ QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() 
             EKorvellaLoggerLevels::warning);
         co_return std::nullopt;
     }
-    if (expiredHours) {
+    if (passedOver > 0) {
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadPartialActiveWorkoutSession] %1 partial workout session(s) "
+                                           "empty, missing required keys or unreadable")
+                                .arg(passedOver));
+    }
+    for (const auto &[id, hours] : expired) {
         KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.loadPartialActiveWorkoutSession] Partial workout "
                                                         "session is too old (%1 hours), clearing it")
-                                             .arg(*expiredHours));
-        co_await deletePartialWorkoutSession();
+                                             .arg(hours));
+        co_await deletePartialWorkoutSession(id);
     }
-    co_return snapshot;
+    co_return newest;
 }
 
-QCoro::Task<void> DataService::deletePartialWorkoutSession() {
+QCoro::Task<void> DataService::deletePartialWorkoutSession(QString sessionId) {
     std::optional<QString> error;
     try {
-        co_await localDB_.deleteDocument(partialSessions, currentPartialSession);
+        checkSessionKey(sessionId);
+        co_await localDB_.deleteDocument(partialSessions, sessionId);
         KorvellaLogger::log(
             lcStorage(),
             QStringLiteral("[DataService.deletePartialWorkoutSession] Successfully deleted partial workout session"));
         // After the snapshot: a mark left alone names no snapshot and is ignored.
-        co_await localDB_.deleteDocument(partialSessions, finishedPartialSession);
+        co_await localDB_.deleteDocument(partialSessions, finishedMarkKey(sessionId));
     } catch (...) {
         error = describeCurrentException();
     }
@@ -395,7 +434,8 @@ QCoro::Task<void> DataService::deletePartialWorkoutSession() {
         QStringLiteral("[DataService.deletePartialWorkoutSession] Error deleting partial workout session: ") + *error,
         EKorvellaLoggerLevels::warning);
     try {
-        co_await localDB_.writeDocument(partialSessions, currentPartialSession, Json::object());
+        checkSessionKey(sessionId);
+        co_await localDB_.writeDocument(partialSessions, sessionId, Json::object());
     } catch (...) {
         KorvellaLogger::log(
             lcStorage(),
@@ -405,13 +445,15 @@ QCoro::Task<void> DataService::deletePartialWorkoutSession() {
     }
 }
 
-QCoro::Task<void> DataService::savePartialWorkoutSessionFinishedMark(Json mark) {
-    co_await localDB_.writeDocument(partialSessions, finishedPartialSession, std::move(mark));
+QCoro::Task<void> DataService::savePartialWorkoutSessionFinishedMark(QString sessionId, Json mark) {
+    checkSessionKey(sessionId);
+    co_await localDB_.writeDocument(partialSessions, finishedMarkKey(sessionId), std::move(mark));
 }
 
-QCoro::Task<std::optional<Json>> DataService::loadPartialWorkoutSessionFinishedMark() {
+QCoro::Task<std::optional<Json>> DataService::loadPartialWorkoutSessionFinishedMark(QString sessionId) {
     try {
-        Json mark = co_await localDB_.readDocument(partialSessions, finishedPartialSession);
+        checkSessionKey(sessionId);
+        Json mark = co_await localDB_.readDocument(partialSessions, finishedMarkKey(sessionId));
         if (mark.is_object() && !mark.empty()) co_return mark;
     } catch (...) {
         KorvellaLogger::log(lcStorage(),

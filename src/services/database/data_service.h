@@ -115,12 +115,13 @@ public:
     QCoro::Task<bool> deleteAdvancedExerciseLogsFromLocal(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) override;
     // --- Running-session snapshot ---
-    QCoro::Task<void> savePartialActiveWorkoutSession(Json session) override;
-    QCoro::Task<void> savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) override;
-    QCoro::Task<std::optional<Json>> loadPartialActiveWorkoutSession() override;
-    QCoro::Task<void> deletePartialWorkoutSession() override;
-    QCoro::Task<void> savePartialWorkoutSessionFinishedMark(Json mark) override;
-    QCoro::Task<std::optional<Json>> loadPartialWorkoutSessionFinishedMark() override;
+    QCoro::Task<void> savePartialActiveWorkoutSession(QString sessionId, Json session) override;
+    QCoro::Task<void> savePartialActiveWorkoutSessionText(QString sessionId,
+                                                          std::function<std::string()> makeText) override;
+    QCoro::Task<std::optional<PartialWorkoutSession>> loadPartialActiveWorkoutSession() override;
+    QCoro::Task<void> deletePartialWorkoutSession(QString sessionId) override;
+    QCoro::Task<void> savePartialWorkoutSessionFinishedMark(QString sessionId, Json mark) override;
+    QCoro::Task<std::optional<Json>> loadPartialWorkoutSessionFinishedMark(QString sessionId) override;
     // --- Food day logs (days without entries are not written) ---
     QCoro::Task<SaveReport> saveNutritionDayLogsToDatabase(
         std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs, QString uid) override;

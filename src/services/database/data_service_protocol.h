@@ -45,6 +45,14 @@ struct SaveReport {
     bool ok() const { return failedIds.isEmpty() && withoutId == 0; }
 };
 
+// A running session's snapshot as stored: the session id it is kept under
+// and its map.
+struct PartialWorkoutSession {
+    QString sessionId;
+    Json snapshot;
+    bool operator==(const PartialWorkoutSession &) const = default;
+};
+
 // The storage gateway: the one place that knows in which store (cloud
 // document database, realtime database, local document store) each kind of
 // record lives, under which path, and how failures are treated. It keeps no
@@ -171,24 +179,30 @@ public:
     virtual QCoro::Task<bool> deleteAdvancedExerciseLogsFromLocal(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) = 0;
 
-    // --- Running-session snapshot ---
-    // Passes a failure on to the caller.
-    virtual QCoro::Task<void> savePartialActiveWorkoutSession(Json session) = 0;
+    // --- Running-session snapshots ---
+    // Each session's snapshot is stored under its session id, so a session's
+    // writes never replace another's snapshot (one whose finish could not
+    // store it, say). Passes a failure on to the caller.
+    virtual QCoro::Task<void> savePartialActiveWorkoutSession(QString sessionId, Json session) = 0;
     // The same with the snapshot's stored text (what jsonText gives for its
     // map) made by `makeText`, which the local store may run on its writer
     // thread: it reads only what no other thread changes. Writes land in
     // call order, each whole or not at all.
-    virtual QCoro::Task<void> savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) = 0;
-    // The snapshot, or none when there is none, it lacks its required keys,
-    // it is older than 24 whole hours (then it is deleted) or it cannot be read.
-    virtual QCoro::Task<std::optional<Json>> loadPartialActiveWorkoutSession() = 0;
-    // Never fails; the finished mark below goes with it.
-    virtual QCoro::Task<void> deletePartialWorkoutSession() = 0;
-    // The mark a finish leaves beside the snapshot once the session and its
-    // logs are stored, until the snapshot is deleted. Passes a failure on.
-    virtual QCoro::Task<void> savePartialWorkoutSessionFinishedMark(Json mark) = 0;
-    // The mark, or none when there is none or it cannot be read.
-    virtual QCoro::Task<std::optional<Json>> loadPartialWorkoutSessionFinishedMark() = 0;
+    virtual QCoro::Task<void> savePartialActiveWorkoutSessionText(QString sessionId,
+                                                                  std::function<std::string()> makeText) = 0;
+    // The most recently saved snapshot with its session id, or none when
+    // there is none or the stored ones cannot be read. Snapshots older than
+    // 24 whole hours are deleted; one that lacks its required keys or whose
+    // save time is not an integer is passed over and kept.
+    virtual QCoro::Task<std::optional<PartialWorkoutSession>> loadPartialActiveWorkoutSession() = 0;
+    // Deletes the session's snapshot, then its finished mark. Never fails.
+    virtual QCoro::Task<void> deletePartialWorkoutSession(QString sessionId) = 0;
+    // The mark a finish leaves beside the session's snapshot once the session
+    // and its logs are stored, until the snapshot is deleted. Passes a
+    // failure on.
+    virtual QCoro::Task<void> savePartialWorkoutSessionFinishedMark(QString sessionId, Json mark) = 0;
+    // The session's mark, or none when there is none or it cannot be read.
+    virtual QCoro::Task<std::optional<Json>> loadPartialWorkoutSessionFinishedMark(QString sessionId) = 0;
 
     // --- Food day logs (days without entries are not written) ---
     virtual QCoro::Task<SaveReport> saveNutritionDayLogsToDatabase(

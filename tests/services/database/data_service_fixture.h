@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace korvella::test {
@@ -58,6 +60,36 @@ protected:
         return awaitTask(local->readDocument(collection, id));
     }
     Json localCollection(const QString &collection) { return awaitTask(local->readCollection(collection)); }
+    // The running sessions' snapshots as stored: session id -> map (finished
+    // marks left out).
+    std::map<QString, Json> storedSnapshots() {
+        std::map<QString, Json> snapshots;
+        const Json all = localCollection(QStringLiteral("partial_workout_sessions"));
+        if (!all.is_object()) return snapshots;
+        const std::string prefix = "/partial_workout_sessions/";
+        for (const auto &[path, map] : all.items()) {
+            const QString id = QString::fromStdString(path.substr(prefix.size()));
+            if (id == QLatin1String("finished") || id.startsWith(QLatin1String("finished:"))) continue;
+            snapshots[id] = map;
+        }
+        return snapshots;
+    }
+    // The snapshot saved last (the one holding the greatest "time_saved");
+    // null when none is stored.
+    Json newestStoredSnapshot() {
+        Json newest;
+        qint64 newestSaved = -1;
+        for (const auto &[id, map] : storedSnapshots()) {
+            const qint64 saved = map.is_object() && map.contains("time_saved") && map["time_saved"].is_number_integer()
+                                     ? map["time_saved"].get<qint64>()
+                                     : 0;
+            if (saved > newestSaved) {
+                newest = map;
+                newestSaved = saved;
+            }
+        }
+        return newest;
+    }
 
     QTemporaryDir dir;
     VirtualTime time{QDateTime(QDate(2024, 5, 10), QTime(12, 0), Qt::UTC)};

@@ -7,6 +7,8 @@
 #include "shell/router/router_hosts.h"
 #include "shell/router/stack_router.h"
 #include "router_test_support.h"
+#include "support/locale_scopes.h"
+#include "support/text_fit.h"
 #include "support/view_harness.h"
 
 #include <QtTest/QAbstractItemModelTester>
@@ -286,6 +288,47 @@ TEST_F(RouterHostsView, TheRootHostMountsTheAppNavigatorKeyWithItsFirstPage) {
     view.reset();
     EXPECT_FALSE(globalNavigatorKey().isMounted());
 }
+
+// The placeholder of a route without a page, shown as a sheet at the
+// bottom: in the languages with the longest sentence it wraps inside the
+// window, and its last line stays above the chrome's row of buttons.
+class UnbuiltScreen : public ::testing::TestWithParam<std::string> {};
+TEST_P(UnbuiltScreen, ItsTextWrapsAboveTheChromesButtons) {
+    const QString language = QString::fromStdString(GetParam());
+    korvella::test::AppLocaleScope scope(language);
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    color: "#14142B"
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+    UnregisteredPage {
+        objectName: "unbuiltPage"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: implicitHeight
+        routeName: "MeasurementDateComparisonRoute"
+    }
+}
+)"));
+    QQuickItem *page = view.item(QStringLiteral("unbuiltPage"));
+    ASSERT_TRUE(page);
+    const QRectF window(0, 0, view.window()->width(), view.window()->height());
+    // The chrome's buttons: 55 high, 25 above the bottom edge.
+    const double chromeTop = window.height() - 25 * view.scale().height - 55 * view.scale().width;
+    for (const char *name : {"notBuiltLabel", "routeNameLabel"}) {
+        QQuickItem *label = view.item(QString::fromLatin1(name));
+        EXPECT_TRUE(korvella::test::textFitsIn(label, window)) << name;
+        EXPECT_LE(korvella::test::sceneRectOf(label).bottom(), chromeTop) << name;
+    }
+    EXPECT_EQ(view.text(QStringLiteral("notBuiltLabel")), Translations().screen_not_built_yet());
+    view.screenshot(QStringLiteral("screen_not_built_yet_") + language);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, UnbuiltScreen, ::testing::Values("de", "ja", "ar"),
+                         [](const auto &info) { return info.param; });
 
 TEST(PageTransitions, EachKindsSettings) {
     const auto sheet = PageTransition::forKind(RouteKind::bottomSheet);

@@ -215,6 +215,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: Translations.current.text("by_registering")
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         color: Qt.rgba(1, 1, 1, 0.5)
                         font.pixelSize: 12 * ScreenScale.fontFactor
                     }

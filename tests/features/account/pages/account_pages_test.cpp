@@ -23,6 +23,8 @@
 #include "services/nutrition/nutrition_service_protocol.h"
 #include "core/async.h"
 #include "platform/apple/haptics.h"
+#include "support/locale_scopes.h"
+#include "support/text_fit.h"
 #include "support/view_harness.h"
 #include "ui/adaptive_dialog.h"
 #include "ui/progress_overlay_protocol.h"
@@ -299,6 +301,27 @@ TEST_F(AccountPages, TheSignInSheetShowsErrorsAfterAnEditAFailureAsAToastAndLogs
     EXPECT_EQ(userService->currentUserId(), uid);
     view_.reset();
 }
+
+// The line over the terms links, long in these languages, wraps inside the
+// sheet, and the links stay below it.
+class SignInTerms : public AccountPages, public ::testing::WithParamInterface<std::string> {};
+TEST_P(SignInTerms, TheAgreementLineWrapsInsideTheSheet) {
+    const QString language = QString::fromStdString(GetParam());
+    AppLocaleScope scope(language);
+    ASSERT_TRUE(IconFonts::ensureLoaded());
+    ASSERT_NE(openSignIn(EAuthenticationView::login, language == QLatin1String("ar")), nullptr);
+    ViewHarness &v = *view_;
+    ASSERT_TRUE(v.waitUntil([&] { return v.item(QStringLiteral("authenticationSheet"))->height() > 0; }));
+    QQuickItem *line = v.item(QStringLiteral("authenticationByRegistering"));
+    EXPECT_EQ(line->property("text").toString(), Translations().by_registering());
+    EXPECT_TRUE(textFitsIn(line, sceneRectOf(v.item(QStringLiteral("authenticationSheet")))));
+    EXPECT_GE(sceneRectOf(v.item(QStringLiteral("authenticationTermsButton"))).top(),
+              sceneRectOf(line).bottom() - 0.5);
+    v.screenshot(QStringLiteral("sign_in_terms_") + language);
+    view_.reset();
+}
+INSTANTIATE_TEST_SUITE_P(Languages, SignInTerms, ::testing::Values("de", "ja", "ar"),
+                         [](const auto &info) { return info.param; });
 
 TEST_F(AccountPages, AGuestsSheetDeletesTheDataAndEndsOnTheLandingPageWithTheCoachHidden) {
     awaitTask(userService->createLocalUser(QStringLiteral("Ann")));

@@ -16,6 +16,8 @@
 #include "domain/workout_plan/workout_super_set.h"
 #include "platform/apple/haptics.h"
 #include "support/event_loop.h"
+#include "support/locale_scopes.h"
+#include "support/text_fit.h"
 #include "support/view_harness.h"
 #include "ui/icons/icon_fonts.h"
 
@@ -155,6 +157,30 @@ TEST_P(SettingsView, ShowsTheSectionsOfItsPlanType) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, SettingsView, ::testing::ValuesIn(kTypes),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// In the languages with the longest title the bar's title keeps clear of
+// the plans button (and of its mirror image at the other edge).
+class SettingsTitle : public Views, public ::testing::WithParamInterface<std::string> {};
+TEST_P(SettingsTitle, StaysBetweenThePlansButtonAndTheOtherEdge) {
+    const QString language = QString::fromStdString(GetParam());
+    AppLocaleScope scope(language);
+    const bool rtl = language == QLatin1String("ar");
+    follow(plan(WorkoutPlanType::dynamic));
+    coach.open = false;
+    auto cubit = settings();
+    ViewHarness &view = show(QStringLiteral("workout/view/workout_plan_settings/WorkoutPlanSettingsPage.qml"),
+                             {{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())}}, rtl);
+    QQuickItem *menu = view.item(QStringLiteral("workoutPlansMenuButton"));
+    ASSERT_TRUE(menu && menu->isVisible());
+    const QRectF button = sceneRectOf(menu);
+    const double width = view.window()->width();
+    const double side = rtl ? width - button.left() : button.right();
+    EXPECT_TRUE(textFitsIn(view.item(QStringLiteral("workoutPlanSettingsTitle")),
+                           QRectF(side, 0, width - 2 * side, view.window()->height())));
+    view.screenshot(QStringLiteral("plan_settings_title_") + language);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTitle, ::testing::Values("de", "ja", "ar"),
+                         [](const auto &info) { return info.param; });
 
 TEST_F(Views, ThePlansListShowsTheActiveCellFirstBothWays) {
     auto active = plan(WorkoutPlanType::periodized);

@@ -8,6 +8,10 @@
 #include "features/workout/cubit/workout_item_row_content.h"
 #include "features/workout/workout_list/recording_list_navigator.h"
 #include "services/workout_plan/workout_plan_fixture.h"
+#include "support/locale_scopes.h"
+#include "support/text_fit.h"
+#include "support/view_harness.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +53,26 @@ protected:
     int closes = 0;
 };
 
+class EditorTitle : public Editor, public ::testing::WithParamInterface<std::string> {};
+
 }  // namespace
+
+// The sheet's title, long in these languages, wraps inside the sheet.
+TEST_P(EditorTitle, StaysInsideTheSheet) {
+    const QString language = QString::fromStdString(GetParam());
+    AppLocaleScope scope(language);
+    IconFonts::ensureLoaded();
+    ViewHarness view;
+    ASSERT_TRUE(view.load(QStringLiteral("features/workout/view/workout_list/EditSuperSetExercisesPage.qml"),
+                          {{QStringLiteral("cubit"), QVariant::fromValue(editor.get())}}));
+    QQuickItem *title = view.item(QStringLiteral("editSuperSetTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), Translations().edit_super_set_exercises());
+    EXPECT_TRUE(textFitsIn(title, sceneRectOf(view.item(QStringLiteral("editSuperSetSheet")))));
+    view.screenshot(QStringLiteral("edit_super_set_title_") + language);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, EditorTitle, ::testing::Values("de", "ja", "ar"),
+                         [](const auto &info) { return info.param; });
 
 TEST_F(Editor, DraggingTheFirstMemberBelowTheLastSavesOnce) {
     const int before = planNotifications;

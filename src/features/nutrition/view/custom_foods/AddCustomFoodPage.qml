@@ -33,12 +33,19 @@ Rectangle {
             }
             onClicked: root.cubit.close()
         }
-        // Centred, and clear of the buttons on both sides: a long title
-        // (a long language's) is cut short before it reaches Save.
-        BarTitle {
+        // Between the two buttons: a long title takes a second line, then
+        // elides.
+        Text {
             objectName: "addCustomFoodTitle"
+            anchors.left: closeButton.right
+            anchors.right: saveButton.left
+            anchors.leftMargin: 4 * ScreenScale.widthFactor
+            anchors.rightMargin: 4 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
-            sideRoom: Math.max(closeButton.width, saveButton.width) + 16 * ScreenScale.widthFactor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             text: root.cubit.title
             color: AppTheme.onSurface
             font.bold: true

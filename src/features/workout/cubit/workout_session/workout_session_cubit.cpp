@@ -162,6 +162,15 @@ void WorkoutSessionCubit::workoutPlanServiceListener() {
     startDetached(loadWorkoutSessionFromPartialWorkoutSessionFile(), "loadWorkoutSessionFromPartialWorkoutSessionFile");
 }
 
+QCoro::Task<void> WorkoutSessionCubit::recoverThenStart(std::shared_ptr<Workout> workout,
+                                                        std::shared_ptr<WorkoutPlan> workoutPlan) {
+    const QPointer<WorkoutSessionCubit> alive(this);
+    co_await loadWorkoutSessionFromPartialWorkoutSessionFile();
+    // A workout brought back runs in place of the one asked for.
+    if (!alive || active() || isFinishing_ || isRecovering_ || keepsUnfinishedSnapshot()) co_return;
+    startWorkoutSession(std::move(workout), std::move(workoutPlan));
+}
+
 void WorkoutSessionCubit::appForegroundChanged(bool foreground) {
     isAppInForeground_ = foreground;
     auto *notifications = services_.notificationService;
@@ -206,6 +215,16 @@ bool WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
                       "loadWorkoutSessionFromPartialWorkoutSessionFile");
         return false;
     }
+    if (recoveryOwed_) {
+        // The launch's recovery met a running session: the snapshots of
+        // earlier sessions are offered before this one starts.
+        recoveryOwed_ = false;
+        KorvellaLogger::log(lcWorkoutSession(),
+                            QStringLiteral("Starting workout session after the recovery of an earlier session"),
+                            EKorvellaLoggerLevels::info);
+        startDetached(recoverThenStart(std::move(workout), std::move(workoutPlan)), "recoverThenStart");
+        return false;
+    }
     auto item = std::make_shared<WorkoutSessionItem>();
     item->userID = services_.userService ? services_.userService->currentUserId() : std::nullopt;
     item->workoutPlanId = workoutPlan ? workoutPlan->planId : std::nullopt;
@@ -224,8 +243,9 @@ bool WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
     next.workout = std::move(workout);
     next.workoutSessionItem = std::move(item);
     forgetItemTexts();
+    const QString sessionId = next.workoutSessionItem->sessionId.value_or(QString());
     safeEmit(std::move(next));
-    if (snapshotWriter_) snapshotWriter_->open();
+    if (snapshotWriter_) snapshotWriter_->open(sessionId);
 
     startDetached(writeSnapshot(), "savePartialWorkoutSessionToFile");
     if (services_.analyticsService) services_.analyticsService->logCustomEvent(KVAnalyticsEvent::start_workout);
@@ -552,8 +572,11 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
     const QPointer<WorkoutSessionCubit> alive(this);
     auto *data = services_.dataService;
     if (!data) co_return;
-    // A session started before the plans loaded owns the snapshot by now.
+    // A session started before the plans loaded runs: it writes under its
+    // own id, and the snapshots of earlier sessions are offered before the
+    // next start.
     if (active() || isFinishing_ || isRecovering_) {
+        if (!isRecovering_) recoveryOwed_ = true;
         printSessionLine(QStringLiteral("Not recovering a partial workout session - a session is running"));
         co_return;
     }
@@ -567,14 +590,16 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
     // Until the snapshot is brought back, nothing of another session lands.
     if (snapshotWriter_) snapshotWriter_->close();
     try {
-        const std::optional<Json> loaded = co_await data->loadPartialActiveWorkoutSession();
+        const std::optional<PartialWorkoutSession> loaded = co_await data->loadPartialActiveWorkoutSession();
         if (!alive) co_return;
         if (!loaded) {
             printSessionLine(QStringLiteral("No partial workout session found"));
             endAllLiveActivities();
             co_return;
         }
-        const Json &map = *loaded;
+        // Deletes below remove this snapshot, whatever session ran before.
+        if (snapshotWriter_) snapshotWriter_->aimAt(loaded->sessionId);
+        const Json &map = loaded->snapshot;
         if (!map.is_object() || map.empty()) {
             printSessionLine(QStringLiteral("Partial workout session dictionary is empty, skipping recovery"));
             endAllLiveActivities();
@@ -607,14 +632,14 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
         }
         // A finish that stored the session and was cut short is completed,
         // not offered again.
-        if (const std::optional<Json> mark = co_await data->loadPartialWorkoutSessionFinishedMark();
+        if (const std::optional<Json> mark = co_await data->loadPartialWorkoutSessionFinishedMark(loaded->sessionId);
             alive && mark && marksSnapshot(*mark, map)) {
             co_await completeStoredFinish(map, *mark);
             co_return;
         }
         if (!alive) co_return;
         printSessionLine(QStringLiteral("Loading workout session from partial recovery file"));
-        const bool recovered = co_await loadFromConfig(map);
+        const bool recovered = co_await loadFromConfig(map, loaded->sessionId);
         if (!alive || !recovered) co_return;
         if (services_.analyticsService) {
             services_.analyticsService->logCustomEvent(KVAnalyticsEvent::resume_workout_from_partial);
@@ -634,6 +659,16 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
 }
 
 QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
+    QString sessionId;
+    if (const auto item = map.find("workout_session_item"); map.is_object() && item != map.end() && item->is_object()) {
+        if (const auto id = item->find("identifier"); id != item->end() && id->is_string())
+            sessionId = QString::fromStdString(id->get<std::string>());
+    }
+    if (snapshotWriter_) snapshotWriter_->aimAt(sessionId);
+    co_return co_await loadFromConfig(std::move(map), std::move(sessionId));
+}
+
+QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map, QString storedUnder) {
     const QPointer<WorkoutSessionCubit> alive(this);
     try {
         const Json *sessionMap = nullptr;
@@ -706,7 +741,7 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
         next.hasLoggedAnySet = workout->hasLoggedAnySet();
         forgetItemTexts();
         safeEmit(std::move(next));
-        if (snapshotWriter_) snapshotWriter_->open();
+        if (snapshotWriter_) snapshotWriter_->open(storedUnder);
         // Like a started session, a recovered one keeps the screen awake.
         if (services_.wakeLock) startDetached(services_.wakeLock->enable(), "WakeLock.enable");
         startDetached(sendWatchObject(), "sendWatchObject");

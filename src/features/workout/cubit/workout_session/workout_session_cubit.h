@@ -16,10 +16,12 @@
 // newer write replaces one still waiting, a delete drops the waiting writes,
 // and once the session has ended nothing is written until the next start.
 //
-// A finish that could not store the session leaves its snapshot (the writer
-// still open, nothing deleted): until that workout is brought back, a start
-// is refused and brings it back instead, so no start overwrites the sets of
-// a workout that was never stored. Recovery brings back only a snapshot of
+// Each session's snapshot is stored under its session id, so no session's
+// writes replace another's. A finish that could not store the session leaves
+// its snapshot (the writer still open, nothing deleted): until that workout
+// is brought back, a start is refused and brings it back instead. When the
+// launch's recovery meets a session already running (started before the
+// plans loaded), the earlier snapshots are offered before the next start. Recovery brings back only a snapshot of
 // the signed-in user (or of nobody signed in); another account's is deleted.
 //
 // A save after a change costs the UI thread little: the snapshot's and the
@@ -163,7 +165,9 @@ public:
     // a start never replaces a session, nor is it ended by another's finish.
     // Refused too while a session is being brought back, and while a failed
     // finish's snapshot is kept: that session is then brought back (as at
-    // the next launch) and the train hub asked for.
+    // the next launch) and the train hub asked for. When the launch's
+    // recovery was passed over because a session ran, the start runs it
+    // first and follows only when it brought nothing back (false then too).
     bool startWorkoutSession(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
     // After every change of the running workout: snapshot, watch, Live
     // Activity (none waited for), then hasLoggedAnySet. Every item counts as
@@ -206,7 +210,8 @@ public:
     bool isSavingSnapshot() const;
     QCoro::Task<void> loadWorkoutSessionFromPartialWorkoutSessionFile();
     bool shouldRecoverPartialWorkoutSession(const Json &map) const;
-    // True when the session was rebuilt and is running again.
+    // True when the session was rebuilt and is running again; its snapshot
+    // is then written under its session id.
     QCoro::Task<bool> loadFromConfig(Json map);
     QCoro::Task<void> deletePartialWorkoutSessionFile();
 
@@ -241,6 +246,11 @@ private:
     void timerServiceListener();
     void restTimerServiceListener();
     void workoutPlanServiceListener();
+    // The recovery, then the start when nothing was brought back.
+    QCoro::Task<void> recoverThenStart(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
+    // The rebuild of a snapshot stored under `storedUnder`, where its later
+    // writes go.
+    QCoro::Task<bool> loadFromConfig(Json map, QString storedUnder);
     void appForegroundChanged(bool foreground);
     void syncRestTimerNotificationForAppState(std::optional<int> restTime = std::nullopt);
     void emitActive(const WorkoutSessionActive::Changes &changes);
@@ -312,6 +322,8 @@ private:
     QMetaObject::Connection appStateSubscription_;
 
     bool hasTriedPartialSessionRecovery_ = false;
+    // The launch's recovery was passed over while a session ran.
+    bool recoveryOwed_ = false;
     bool isAppInForeground_ = true;
     bool shouldPlayRestOverSound_ = false;
     bool isFinishing_ = false;

@@ -339,7 +339,9 @@ QCoro::Task<void> WorkoutSessionCubit::markSnapshotFinished(std::shared_ptr<Work
     mark["time_saved"] = clock().nowMs();
     std::optional<QString> error;
     try {
-        co_await data->savePartialWorkoutSessionFinishedMark(std::move(mark));
+        const QString storedUnder =
+            snapshotWriter_ ? snapshotWriter_->sessionId() : record->sessionId.value_or(QString());
+        co_await data->savePartialWorkoutSessionFinishedMark(storedUnder, std::move(mark));
         co_return;
     } catch (...) {
         error = describeCurrentException();

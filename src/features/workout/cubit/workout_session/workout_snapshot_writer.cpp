@@ -26,6 +26,7 @@ QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::writeText(Tex
 
 QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::enqueueWrite(Operation op) {
     if (!open_) co_return Outcome::closed;
+    op.sessionId = sessionId_;
     // Only writes that have not started wait in the queue; the newest one
     // takes the place of any such write.
     dropWaitingWrites(Outcome::replaced);
@@ -44,6 +45,7 @@ QCoro::Task<void> WorkoutSnapshotWriter::remove(bool endSession) {
     auto done = std::make_shared<Completer<Result>>();
     Operation op;
     op.kind = Operation::Kind::remove;
+    op.sessionId = sessionId_;
     op.done = done;
     queue_.push_back(std::move(op));
     pump();
@@ -93,13 +95,13 @@ GuardedTask WorkoutSnapshotWriter::runQueue() {
         try {
             switch (op.kind) {
             case Operation::Kind::remove:
-                co_await dataService_.deletePartialWorkoutSession();
+                co_await dataService_.deletePartialWorkoutSession(std::move(op.sessionId));
                 break;
             case Operation::Kind::map:
-                co_await dataService_.savePartialActiveWorkoutSession(std::move(op.snapshot));
+                co_await dataService_.savePartialActiveWorkoutSession(std::move(op.sessionId), std::move(op.snapshot));
                 break;
             case Operation::Kind::text:
-                co_await dataService_.savePartialActiveWorkoutSessionText(std::move(op.makeText));
+                co_await dataService_.savePartialActiveWorkoutSessionText(std::move(op.sessionId), std::move(op.makeText));
                 break;
             }
         } catch (...) {

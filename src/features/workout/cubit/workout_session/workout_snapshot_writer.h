@@ -1,7 +1,9 @@
 #pragma once
 
 // Writes and deletes the running session's snapshot one after another, in
-// call order. A write that is still waiting when a newer one is asked for is
+// call order. The snapshot is stored under the session's id (the one the
+// writer was opened or aimed at when the write or delete was asked for), so
+// no session's writes touch another session's snapshot. A write that is still waiting when a newer one is asked for is
 // replaced by it; a delete drops every write still waiting; after a delete
 // that ends the session nothing is written until the writer is opened again
 // (the next session start or recovery). So a write in flight at the finish
@@ -23,6 +25,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <QObject>
+#include <QString>
 
 #include <deque>
 #include <exception>
@@ -54,8 +57,16 @@ public:
     // The holder's handle: the writer is released when it goes.
     using Owned = std::unique_ptr<WorkoutSnapshotWriter, Release>;
 
-    // Accepts writes again (a session started or was recovered).
-    void open() { open_ = true; }
+    // Accepts writes again, of the session `sessionId` (a session started or
+    // was recovered).
+    void open(QString sessionId) {
+        sessionId_ = std::move(sessionId);
+        open_ = true;
+    }
+    // Names the session whose snapshot a later delete removes, without
+    // accepting writes (a snapshot read back to be checked).
+    void aimAt(QString sessionId) { sessionId_ = std::move(sessionId); }
+    const QString &sessionId() const { return sessionId_; }
     // Accepts no more writes until opened again; what runs or waits goes on.
     void close() { open_ = false; }
     bool isOpen() const { return open_; }
@@ -87,6 +98,7 @@ private:
     };
     struct Operation {
         enum class Kind { map, text, remove } kind = Kind::map;
+        QString sessionId;
         Json snapshot;
         TextMaker makeText;
         std::shared_ptr<Completer<Result>> done;
@@ -100,6 +112,7 @@ private:
     GuardedTask runQueue();
 
     DataServiceProtocol &dataService_;
+    QString sessionId_;
     std::deque<Operation> queue_;
     std::vector<std::shared_ptr<Completer<bool>>> idleWaiters_;
     bool running_ = false;

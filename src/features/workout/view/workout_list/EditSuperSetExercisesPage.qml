@@ -42,6 +42,7 @@ Item {
                     text: Translations.current.text("edit_super_set_exercises")
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     font.bold: true
                     font.pixelSize: 20 * ScreenScale.fontFactor
                     color: "white"

@@ -103,8 +103,8 @@ protected:
         return w;
     }
 
-    // The stored snapshot; null when there is none.
-    Json snapshot() { return readLocal(QStringLiteral("partial_workout_sessions"), QStringLiteral("current")); }
+    // The stored snapshot saved last; null when there is none.
+    Json snapshot() { return newestStoredSnapshot(); }
     bool hasSnapshot() {
         const Json s = snapshot();
         return s.is_object() && !s.empty();

@@ -225,7 +225,8 @@ protected:
         drain();
         return run->result;
     }
-    Json snapshot() { return readLocal(QStringLiteral("partial_workout_sessions"), QStringLiteral("current")); }
+    // The stored snapshot saved last; null when there is none.
+    Json snapshot() { return newestStoredSnapshot(); }
     // The logged sets of the workout the snapshot holds.
     int snapshotLoggedSets() {
         const Json s = snapshot();
@@ -841,6 +842,7 @@ class WorkoutSessionFinishBadStore : public WorkoutSessionFinish, public ::testi
 TEST_P(WorkoutSessionFinishBadStore, EndsInTheErrorAlertWithTheSnapshotKept) {
     const BadStore kind = GetParam().kind;
     start(monday);
+    const QString sessionId = holder->active()->workoutSessionItem->sessionId.value_or(QString());
     SqliteConnection &db = localBackend->connection();
     QFile file(localBackend->filePath());
     QByteArray original;
@@ -881,7 +883,7 @@ TEST_P(WorkoutSessionFinishBadStore, EndsInTheErrorAlertWithTheSnapshotKept) {
     });
 
     expectFailedFinish(finishThroughSheet());
-    EXPECT_FALSE(reached.contains(QStringLiteral("delete partial_workout_sessions/current")));
+    EXPECT_FALSE(reached.contains(QStringLiteral("delete partial_workout_sessions/") + sessionId));
 
     // The file mended: the snapshot is there with every logged set, and no
     // session or log.

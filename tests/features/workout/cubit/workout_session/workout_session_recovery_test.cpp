@@ -25,7 +25,12 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString kSnapshotCollection = QStringLiteral("partial_workout_sessions");
-const QString kSnapshotId = QStringLiteral("current");
+// Where snapshots were kept before each was stored under its session id.
+const QString kLegacySnapshotId = QStringLiteral("current");
+
+QString sessionIdOf(const Json &snapshot) {
+    return QString::fromStdString(snapshot["workout_session_item"].value("identifier", std::string()));
+}
 
 class WorkoutSessionRecovery : public SessionTest {
 protected:
@@ -242,7 +247,7 @@ TEST_F(WorkoutSessionRecovery, WithoutASnapshotNothingIsRecoveredAndALaterSnapsh
     loadPlans();
     EXPECT_FALSE(cubit->isActive());
     EXPECT_TRUE(logged(QStringLiteral("No partial workout session found")));
-    writeLocal(kSnapshotCollection, kSnapshotId, Json{{"x", 1}});
+    writeLocal(kSnapshotCollection, kLegacySnapshotId, Json{{"x", 1}});
     plans->notifyListeners();
     settleSnapshot();
     EXPECT_EQ(logLines.count(QStringLiteral("No partial workout session found")), 1);
@@ -257,7 +262,7 @@ TEST_F(WorkoutSessionRecovery, AStaleSnapshotIsDeletedWithAWarning) {
     const QString old = stored(time.now().addSecs(-25 * kHour));
     saved["timer_service"]["start_time"] = old.toStdString();
     saved["workout_session_item"]["start_time"] = old.toStdString();
-    writeLocal(kSnapshotCollection, kSnapshotId, saved);
+    writeLocal(kSnapshotCollection, sessionIdOf(saved), saved);
     restart();
     std::vector<LogEntry> entries;
     KorvellaLogger::setSink([&](const LogEntry &e) { entries.push_back(e); });
@@ -291,8 +296,9 @@ TEST_P(BrokenSnapshot, IsDeletedWithoutAnEventOrAPushAndLeavesTheClockStopped) {
     auto workout = twoExerciseWorkout();
     storePlan(workout);
     Json saved = runAndSave(workout);
+    const QString sessionId = sessionIdOf(saved);
     GetParam().breakIt(saved);
-    writeLocal(kSnapshotCollection, kSnapshotId, saved);
+    writeLocal(kSnapshotCollection, sessionId, saved);
     restart();
     loadPlans();
     EXPECT_FALSE(cubit->isActive());
@@ -338,6 +344,131 @@ TEST_F(WorkoutSessionRecovery, ReplacesTheTemporaryWorkoutOnlyWhenItIsTheSameWor
         awaitTask(cubit->finishWorkoutSession(false));
         time.advance(1h);
     }
+}
+
+// --- Starts before the launch's recovery ---
+
+// A finish whose local save failed keeps the workout's snapshot; at the next
+// launch a start comes before the plans (and so the recovery) have loaded,
+// of the same workout or of another. The new session writes its own
+// snapshot beside the kept one, the recovery that meets it running is owed,
+// and the next start brings the kept workout back with both its sets before
+// anything else starts.
+struct StartBeforeRecoveryCase {
+    const char *name;
+    bool sameWorkout;
+};
+void PrintTo(const StartBeforeRecoveryCase &c, std::ostream *os) { *os << c.name; }
+class StartBeforeTheFirstRecovery : public WorkoutSessionRecovery,
+                                    public ::testing::WithParamInterface<StartBeforeRecoveryCase> {
+protected:
+    int loggedSetsOf(const Json &snapshot) {
+        if (!snapshot.is_object() || !snapshot.contains("current_workout")) return -1;
+        return Workout::create(&catalogue, &user, snapshot["current_workout"])->returnNumberOfLoggedTotalSets();
+    }
+    void logSets(const WorkoutPtr &workout, int count) {
+        const auto sets = workout->returnSequentialSets();
+        for (int i = 0; i < count; ++i) sets[std::size_t(i)]->setLogged = true;
+        cubit->saveAndUpdate();
+        settleSnapshot();
+    }
+};
+
+TEST_P(StartBeforeTheFirstRecovery, LeavesTheUnstoredWorkoutRecoverable) {
+    const QString first = QStringLiteral("session-1");
+    storePlan(twoExerciseWorkout(QStringLiteral("w1")));
+    auto monday = twoExerciseWorkout(QStringLiteral("w1"));
+    ASSERT_TRUE(cubit->startWorkoutSession(monday, nullptr));
+    time.advance(10min);
+    logSets(monday, 2);
+    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("set") && (op.path.startsWith(QLatin1String("workout_sessions/")) ||
+                                                op.path.startsWith(QLatin1String("advanced_exercise_logs/"))))
+            return Fault::failure();
+        return std::nullopt;
+    });
+    EXPECT_ANY_THROW(awaitTask(cubit->finishWorkoutSession(true)));
+    settleSnapshot();
+    local->faults().clear();
+    ASSERT_EQ(loggedSetsOf(storedSnapshots()[first]), 2);
+
+    // The next launch: a start before the plans have loaded.
+    time.advance(5min);
+    restart();
+    auto next = twoExerciseWorkout(GetParam().sameWorkout ? QStringLiteral("w1") : QStringLiteral("w2"));
+    ASSERT_TRUE(cubit->startWorkoutSession(next, nullptr));
+    const QString second = active().workoutSessionItem->sessionId.value_or(QString());
+    ASSERT_NE(second, first);
+    time.advance(1min);
+    logSets(next, 1);
+    EXPECT_EQ(loggedSetsOf(storedSnapshots()[first]), 2);
+    EXPECT_EQ(loggedSetsOf(storedSnapshots()[second]), 1);
+
+    // The recovery meets the running session and leaves both snapshots.
+    loadPlans();
+    EXPECT_EQ(active().workoutSessionItem->sessionId, second);
+    EXPECT_EQ(navigator.pushes, 0);
+    ASSERT_TRUE(awaitTask(cubit->finishWorkoutSession(true)).has_value());
+    settleSnapshot();
+    EXPECT_EQ(storedSnapshots().count(second), 0u);
+    ASSERT_EQ(loggedSetsOf(storedSnapshots()[first]), 2);
+
+    // The next start brings the kept workout back instead of starting.
+    EXPECT_FALSE(cubit->startWorkoutSession(twoExerciseWorkout(QStringLiteral("w3")), nullptr));
+    ASSERT_TRUE(settle([&] { return cubit->isActive() && !cubit->isRecoveringSession(); }));
+    settleSnapshot();
+    EXPECT_EQ(active().workoutSessionItem->sessionId, first);
+    EXPECT_EQ(active().workout->returnNumberOfLoggedTotalSets(), 2);
+    EXPECT_EQ(navigator.pushes, 1);
+    ASSERT_TRUE(awaitTask(cubit->finishWorkoutSession(true)).has_value());
+    settleSnapshot();
+    EXPECT_TRUE(storedSnapshots().empty());
+    const Json sessions = localCollection(QStringLiteral("workout_sessions"));
+    EXPECT_TRUE(sessions.is_object() && sessions.size() == 2u) << sessions.dump();
+
+    // Nothing is owed or kept now: a start goes through at once.
+    EXPECT_TRUE(cubit->startWorkoutSession(twoExerciseWorkout(QStringLiteral("w3")), nullptr));
+}
+INSTANTIATE_TEST_SUITE_P(Workouts, StartBeforeTheFirstRecovery,
+                         ::testing::Values(StartBeforeRecoveryCase{"SameWorkout", true},
+                                           StartBeforeRecoveryCase{"AnotherWorkout", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// With no earlier snapshot, the owed recovery finds nothing and the start it
+// held back follows.
+TEST_F(WorkoutSessionRecovery, AnOwedRecoveryThatFindsNothingLetsTheStartFollow) {
+    ASSERT_TRUE(cubit->startWorkoutSession(twoExerciseWorkout(QStringLiteral("w1")), nullptr));
+    settleSnapshot();
+    loadPlans();
+    awaitTask(cubit->finishWorkoutSession(false));
+    settleSnapshot();
+    EXPECT_FALSE(cubit->startWorkoutSession(twoExerciseWorkout(QStringLiteral("w2")), nullptr));
+    ASSERT_TRUE(settle([&] { return cubit->isActive(); }));
+    EXPECT_EQ(active().workout->workoutId, QStringLiteral("w2"));
+    EXPECT_EQ(navigator.pushes, 0);
+    settleSnapshot();
+    EXPECT_EQ(storedSnapshots().size(), 1u);
+}
+
+// A snapshot stored under the single key of earlier versions comes back and
+// is gone with its session's end.
+TEST_F(WorkoutSessionRecovery, ASnapshotUnderTheEarlierKeyIsBroughtBackAndDeletedAtTheEnd) {
+    auto workout = twoExerciseWorkout();
+    storePlan(workout);
+    const Json saved = runAndSave(workout);
+    awaitTask(cubit->finishWorkoutSession(false));
+    settleSnapshot();
+    writeLocal(kSnapshotCollection, kLegacySnapshotId, saved);
+    restart();
+    loadPlans();
+    ASSERT_TRUE(cubit->isActive());
+    EXPECT_EQ(active().workout->returnNumberOfLoggedTotalSets(), 1);
+    cubit->saveAndUpdate();
+    settleSnapshot();
+    EXPECT_EQ(storedSnapshots().size(), 1u);
+    awaitTask(cubit->finishWorkoutSession(false));
+    settleSnapshot();
+    EXPECT_EQ(localCollection(kSnapshotCollection), Json());
 }
 
 // --- The serialised snapshot ---
@@ -605,8 +736,9 @@ TEST_F(FinishCutShort, ASnapshotThatOutlivedItsFinishDoesNotMoveThePlanAgain) {
     startPlannedSession();
     // Its delete and the fallback both fail: the snapshot outlives the
     // finish, as it would with the app killed just before the delete.
-    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
-        if (op.path == QLatin1String("partial_workout_sessions/current") &&
+    const QString path = QStringLiteral("partial_workout_sessions/") + active().workoutSessionItem->sessionId.value();
+    local->faults().setRule([path](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.path == path &&
             (op.kind == QLatin1String("delete") || op.kind == QLatin1String("set")))
             return Fault::failure();
         return std::nullopt;

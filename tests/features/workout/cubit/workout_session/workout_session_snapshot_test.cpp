@@ -18,12 +18,14 @@ using namespace std::chrono_literals;
 
 class WorkoutSessionSnapshotText : public SessionTest {
 protected:
-    // The snapshot document's stored text, as the store holds it.
+    // The running session's snapshot document's stored text, as the store
+    // holds it.
     std::string storedText() {
+        const std::string id = cubit->active()->workoutSessionItem->sessionId.value_or(QString()).toStdString();
         SqliteConnection db(dir.filePath(QStringLiteral("local.sqlite")));
         std::string text;
         db.forEachRow(QStringLiteral("SELECT data FROM documents WHERE collection = ? AND id = ?"),
-                      {"partial_workout_sessions", "current"},
+                      {"partial_workout_sessions", std::string_view(id)},
                       [&](const SqliteRow &row) { text = std::string(row.text(0)); });
         return text;
     }

@@ -48,7 +48,7 @@ TEST_P(SnapshotWriterOrder, FollowsTheRules) {
     const OrderCase &c = GetParam();
     WorkoutSnapshotWriter::Owned owned(new WorkoutSnapshotWriter(*service));
     WorkoutSnapshotWriter *writer = owned.get();
-    writer->open();
+    writer->open(QStringLiteral("s1"));
     QStringList completed;
     int running = 0;
     const auto track = [&](std::function<QCoro::Task<QString>()> step) {
@@ -70,7 +70,7 @@ TEST_P(SnapshotWriterOrder, FollowsTheRules) {
         } else if (step == QLatin1String("release")) {
             owned.reset();
         } else if (step == QLatin1String("open")) {
-            writer->open();
+            writer->open(QStringLiteral("s1"));
         } else if (step == QLatin1String("f")) {
             track([writer]() -> QCoro::Task<QString> {
                 const bool landed = co_await writer->flushed();
@@ -105,7 +105,7 @@ TEST_P(SnapshotWriterOrder, FollowsTheRules) {
     }
     ASSERT_TRUE(settleEventLoop([&] { return running == 0; }));
     EXPECT_EQ(completed.join(u' ').toStdString(), c.completed);
-    const Json stored = readLocal(QStringLiteral("partial_workout_sessions"), QStringLiteral("current"));
+    const Json stored = readLocal(QStringLiteral("partial_workout_sessions"), QStringLiteral("s1"));
     EXPECT_EQ(stored.is_object() && !stored.empty() ? stored.value("n", -1) : 0, c.stored) << stored.dump();
 }
 INSTANTIATE_TEST_SUITE_P(Table, SnapshotWriterOrder, ::testing::ValuesIn(kOrderCases),
