@@ -201,16 +201,10 @@ TEST(Journeys, HTheBody) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("H"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--weights"),
-                             QString::number(kSeededWeights), QStringLiteral("--measurements"), QStringLiteral("4"),
-                             QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
-    ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(
+        seedAndOpenHome(driver, {QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--weights"),
+                                 QString::number(kSeededWeights), QStringLiteral("--measurements"), QStringLiteral("4"),
+                                 QStringLiteral("--random-seed"), QStringLiteral("1")}));
 
     // Home's body card: the seeded weigh-ins' latest.
     ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 3));

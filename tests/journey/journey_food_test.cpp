@@ -257,15 +257,9 @@ TEST(Journeys, GTheFoodJournal) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("G"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
-                             QStringLiteral("3"), QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
-    ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(seedAndOpenHome(
+        driver, {QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
+                 QStringLiteral("3"), QStringLiteral("--random-seed"), QStringLiteral("1")}));
 
     // Home's nutrition card: nothing eaten today yet.
     ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 1));
@@ -404,15 +398,9 @@ TEST(Journeys, GInGermanADecimalCommaAndAFavourite) {
     DeviceLocaleInfo::setLocaleName(QStringLiteral("de_DE"));
     const std::shared_ptr<void> englishAgain(nullptr, [](void *) { DeviceLocaleInfo::setLocaleName(std::nullopt); });
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("GB"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
-                             QStringLiteral("1"), QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
-    ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(seedAndOpenHome(
+        driver, {QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
+                 QStringLiteral("1"), QStringLiteral("--random-seed"), QStringLiteral("1")}));
 
     // Home's gear, the language row, German.
     ASSERT_TRUE(driver.click(QStringLiteral("settingsButton")));
@@ -502,15 +490,9 @@ TEST(Journeys, GTheCoachLogsTwoEggs) {
     });
 
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("GC"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
-                             QStringLiteral("1"), QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
-    ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(seedAndOpenHome(
+        driver, {QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
+                 QStringLiteral("1"), QStringLiteral("--random-seed"), QStringLiteral("1")}));
 
     // The character opens the chat; the meal is told in a sentence.
     ASSERT_TRUE(driver.click(QStringLiteral("assistantCharacterCanvas")));

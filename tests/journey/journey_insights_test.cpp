@@ -103,18 +103,12 @@ TEST(Journeys, KInsights) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("K"));
-    QString error;
     // Session i is on sessionsDay minus i days.
     const QDate sessionsDay = seededSessionsDay();
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
-                             QString::number(kSeededDays), QStringLiteral("--nutrition-days"),
-                             QString::number(kSeededDays), QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
-    ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(
+        seedAndOpenHome(driver, {QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
+                                 QString::number(kSeededDays), QStringLiteral("--nutrition-days"),
+                                 QString::number(kSeededDays), QStringLiteral("--random-seed"), QStringLiteral("1")}));
 
     // Home's insights card, its chart, and "See more insights".
     ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 4));

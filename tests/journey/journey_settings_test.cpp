@@ -53,15 +53,9 @@ TEST(Journeys, JSettings) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("J"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--weights"),
-                             QStringLiteral("5"), QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
-    ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(
+        seedAndOpenHome(driver, {QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--weights"),
+                                 QStringLiteral("5"), QStringLiteral("--random-seed"), QStringLiteral("1")}));
 
     // Home's gear: the settings page.
     ASSERT_TRUE(driver.click(QStringLiteral("settingsButton")));

@@ -282,6 +282,15 @@ void dismissWelcomeIfShown(JourneyDriver &driver) {
     ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 3000));
 }
 
+void seedAndOpenHome(JourneyDriver &driver, const QStringList &seedFlags) {
+    QString error;
+    ASSERT_TRUE(driver.seed(seedFlags, &error)) << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+}
+
 void expectNoWelcome(JourneyDriver &driver) {
     JOURNEY_STEP(driver, !driver.waitUntil([&] { return driver.isShown(kWelcomeOverlay); }, 3000),
                  "no welcome overlay after the restart");

@@ -72,6 +72,9 @@ void dismissWelcome(JourneyDriver &driver);
 void dismissWelcomeIfShown(JourneyDriver &driver);
 // After a restart on a folder whose overlay was closed: it does not come back.
 void expectNoWelcome(JourneyDriver &driver);
+// A signed-in user's first start on a folder korvella-seed prepares with
+// `seedFlags`: the tracking question answered, home shown, its welcome closed.
+void seedAndOpenHome(JourneyDriver &driver, const QStringList &seedFlags);
 // From the first screen of a signed-out app (the tracking question, if it
 // comes, answered "Ask App Not to Track") through the landing page's
 // "Already have an account?" and the sign-in sheet to home, where the
