@@ -34,6 +34,7 @@
 #include <QFileInfo>
 
 #include <typeinfo>
+#include <QPointer>
 
 namespace korvella {
 
@@ -458,8 +459,9 @@ QCoro::Task<void> AssistantCubit::triggerDailyBriefing() {
 }
 
 GuardedTask AssistantCubit::briefingTurn() {
+    const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
     co_await sleepFor(s_.timings.briefingWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     processChatAction(false, Translations().daily_briefing_chip());
 }
 

@@ -424,8 +424,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         const AssistantState open = AssistantState::activeState(mode, informationFromUser(), dataOrEmpty);
         safeEmit(open);
         auto feed = addFirstInputFeed(AssistantInput::chat);
+        const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
         co_await sleepFor(s_.timings.openWait, scheduler_);
-        if (isClosed()) co_return;
+        if (!alive || isClosed()) co_return;
         settleOpening(open, std::move(feed));
         // A question asked from another page is the chat's first turn.
         if (const QString *question = supplementaryValue<QString>(dataOrEmpty, QStringLiteral("chat_question"))) {
@@ -442,8 +443,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         const AssistantState open = AssistantState::activeState(mode, nullptr, data);
         safeEmit(open);
         auto feed = addFirstInputFeed(AssistantInput::workoutCompleted);
+        const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
         co_await sleepFor(s_.timings.openWait, scheduler_);
-        if (isClosed()) co_return;
+        if (!alive || isClosed()) co_return;
         settleOpening(open, std::move(feed));
         break;
     }
@@ -451,8 +453,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         const AssistantState open = AssistantState::activeState(mode, nullptr, dataOrEmpty);
         safeEmit(open);
         auto feed = addFirstInputFeed(AssistantInput::nutritionCamera);
+        const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
         co_await sleepFor(s_.timings.openWait, scheduler_);
-        if (isClosed()) co_return;
+        if (!alive || isClosed()) co_return;
         settleOpening(open, std::move(feed));
         break;
     }
@@ -460,15 +463,17 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         const AssistantState open = AssistantState::activeState(mode, nullptr, dataOrEmpty);
         safeEmit(open);
         auto feed = addFirstInputFeed(AssistantInput::unauthenticated);
+        const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
         co_await sleepFor(s_.timings.openWait, scheduler_);
-        if (isClosed()) co_return;
+        if (!alive || isClosed()) co_return;
         safeEmit(open.copyWith({.inputStream = feed, .onboardingInformation = informationFromUser()}));
         break;
     }
     case AssistantMode::foodDescription: {
         safeEmit(AssistantState::activeState(mode, nullptr, data));
+        const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
         co_await sleepFor(s_.timings.openWait, scheduler_);
-        if (isClosed()) co_return;
+        if (!alive || isClosed()) co_return;
         const bool *isAudio = supplementaryValue<bool>(data, QStringLiteral("isAudio"));
         const QString *description = supplementaryValue<QString>(data, QStringLiteral("description"));
         processChatAction(isAudio && *isAudio, description ? *description : QString());
@@ -486,8 +491,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
             if (auto profile = profiles->returnEquipmentProfile(profileId)) info->equipmentProfile = profile;
         }
         safeEmit(AssistantState::activeState(mode, info, data));
+        const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
         co_await sleepFor(s_.timings.openWait, scheduler_);
-        if (isClosed()) co_return;
+        if (!alive || isClosed()) co_return;
         const QString *instructions = supplementaryValue<QString>(data, QStringLiteral("instructions"));
         if (instructions) {
             const bool *isAudio = supplementaryValue<bool>(data, QStringLiteral("isAudio"));

@@ -15,6 +15,8 @@
 #include "services/analytics/analytics_service_protocol.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QPointer>
+
 namespace korvella {
 
 namespace assistant_completion_detail {
@@ -61,8 +63,9 @@ GuardedTask AssistantCubit::completeGuidedWorkout(OnboardingInformationPtr recor
         co_return;
     }
     if (isClosed()) co_return;
+    const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
     co_await sleepFor(s_.timings.completionWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     deactivate();
     s_.navigation->navigateTo(kTrainRoute);
 }
@@ -91,8 +94,9 @@ GuardedTask AssistantCubit::completeWorkoutPlan(OnboardingInformationPtr record)
     }
     if (isClosed()) co_return;
     runDetached(s_.tools.plans->saveCurrentWorkoutPlanToDatabase());
+    const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
     co_await sleepFor(s_.timings.completionWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     deactivate();
     s_.navigation->navigateTo(kHomeRoute);  // its first page
 }

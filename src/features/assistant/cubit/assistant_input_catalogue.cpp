@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <QPointer>
+
 namespace korvella {
 
 namespace assistant_catalogue_detail {
@@ -156,8 +158,9 @@ void AssistantCubit::showDemoNutritionResults() {
 GuardedTask AssistantCubit::demoNutritionTask() {
     haptics_.mediumImpact();
     emitCopy({.inputTransitioning = true});
+    const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
     co_await sleepFor(s_.timings.demoResultWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     auto item = std::make_shared<AssistantStreamCustomInput>(AssistantInput::postOnboardingCaloriesAI,
                                                              QStringLiteral("DemoNutritionCamera"));
     item->message = Translations().postOnboardingCaloriesAIFoodIdentification();

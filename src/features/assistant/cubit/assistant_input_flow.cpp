@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QPointer>
+
 namespace korvella {
 
 namespace assistant_flow_detail {
@@ -83,8 +85,9 @@ QCoro::Task<void> AssistantCubit::openGuidedFlow(AssistantMode mode, Supplementa
     const std::vector<AssistantInput> order = getInputOrder(mode);
     if (order.empty()) co_return;
     auto feed = addFirstInputFeed(order.front());
+    const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
     co_await sleepFor(s_.timings.openWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     settleOpening(open, std::move(feed));
 }
 
@@ -142,8 +145,9 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     const int j = backButtonPressed ? i - 1 : (removed ? i : i + 1);
     emitCopy({.inputOrder = order, .currentInputIndex = j, .inputTransitioning = true});
     // 7.
+    const QPointer<AssistantCubit> alive(this);  // the coach can go while this waits
     co_await sleepFor(s_.timings.stepOutWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     // 8.
     if (mode == AssistantMode::onboarding && !backButtonPressed)
         Q_EMIT confettiRequested(40, 1.0, {QStringLiteral("tealAccent"), QStringLiteral("greenAccent")});
@@ -152,7 +156,7 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     emitCopy({.progress = progress});
     // 10.
     co_await sleepFor(s_.timings.stepInWait, scheduler_);
-    if (isClosed()) co_return;
+    if (!alive || isClosed()) co_return;
     // 11.
     if (j >= 0 && j < int(order.size())) {
         const AssistantInput next = order[std::size_t(j)];
