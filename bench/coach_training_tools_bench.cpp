@@ -222,6 +222,14 @@ struct UiCpu {
     }
 };
 
+// A new list of the same logs, outside the timing: the store's change, as a
+// logged set makes it.
+void changeStoredLogs(benchmark::State &state, World &w) {
+    state.PauseTiming();
+    w.logs->setAdvancedExerciseLogs(std::vector(*w.logs->advancedExerciseLogs()));
+    state.ResumeTiming();
+}
+
 // With `first`, every call follows a change of the stored logs (outside the
 // timing), as the first call after a set was logged does.
 void runTool(benchmark::State &state, const char *tool, const char *arguments, bool first = false) {
@@ -230,11 +238,7 @@ void runTool(benchmark::State &state, const char *tool, const char *arguments, b
     const Json args = *parseJson(arguments);
     UiCpu cpu;
     for (auto _ : state) {
-        if (first) {
-            state.PauseTiming();
-            w.logs->setAdvancedExerciseLogs(std::vector(*w.logs->advancedExerciseLogs()));
-            state.ResumeTiming();
-        }
+        if (first) changeStoredLogs(state, w);
         const double before = threadCpuMs();
         const Json result = awaitTask(handler.handle(ModelFunctionCall{QString::fromUtf8(tool), args, QString()}));
         cpu.add(threadCpuMs() - before);
@@ -287,11 +291,7 @@ void runSystemPrompt(benchmark::State &state, bool first) {
     UiCpu cpu;
     qsizetype length = 0;
     for (auto _ : state) {
-        if (first) {
-            state.PauseTiming();
-            w.logs->setAdvancedExerciseLogs(std::vector(*w.logs->advancedExerciseLogs()));
-            state.ResumeTiming();
-        }
+        if (first) changeStoredLogs(state, w);
         const double before = threadCpuMs();
         const QString text = GeminiSystemPrompt::build(w.prompt);
         cpu.add(threadCpuMs() - before);
